@@ -1,0 +1,47 @@
+#include "text/text_out.h"
+
+#include <unistd.h>
+
+namespace korva::text {
+
+TextOut::~TextOut() { Close(); }
+
+bool TextOut::Open(const std::string& path) {
+  Close();
+  text_.clear();
+  path_ = path;
+  file_ = std::fopen(path.c_str(), "w");
+  owns_file_ = file_ != nullptr;
+  return file_ != nullptr;
+}
+
+void TextOut::UseStream(std::FILE* stream) {
+  Close();
+  text_.clear();
+  path_.clear();
+  file_ = stream;
+  owns_file_ = false;
+}
+
+void TextOut::Close() {
+  if (file_ != nullptr && owns_file_) std::fclose(file_);
+  file_ = nullptr;
+  owns_file_ = false;
+}
+
+void TextOut::Put(std::string_view s) {
+  if (file_ != nullptr) {
+    std::fwrite(s.data(), 1, s.size(), file_);
+  } else {
+    text_.append(s);
+  }
+}
+
+void TextOut::Flush() {
+  if (file_ != nullptr) {
+    std::fflush(file_);
+    if (owns_file_) ::fsync(fileno(file_));
+  }
+}
+
+}  // namespace korva::text
