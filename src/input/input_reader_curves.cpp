@@ -1,0 +1,104 @@
+// The conditional sections of the input data file: p-y print requests, user p-y curve sets,
+// user load-settlement and torque-rotation curves, moment-curvature sets.
+
+#include "input/input_reader_sections.h"
+
+namespace korva::input {
+
+void SectionReader::ReadPoints(std::vector<model::CurvePoint>& points, int32_t count,
+                               const std::string& owner, std::string_view force,
+                               std::string_view displacement) {
+  points.resize(Count(count, model::kMaxUserCurvePoints, "points", owner));
+  for (size_t k = 0; k < points.size(); ++k) {
+    Rec(Of("point", static_cast<int>(k) + 1) + " " + owner)
+        .Real(points[k].force, force)
+        .Real(points[k].displacement, displacement)
+        .Read();
+  }
+}
+
+void SectionReader::ReadPyPrintRequests() {
+  int32_t nprint = 0;
+  Rec("in the p-y print request section").Int(nprint, "the number of print requests").Read();
+  model_.py_print_requests.resize(Count(nprint, model::kMaxPyPrintRequests, "p-y print requests"));
+  for (size_t i = 0; i < model_.py_print_requests.size(); ++i) {
+    model::PyPrintRequest& req = model_.py_print_requests[i];
+    const std::string owner = Of("p-y print request", static_cast<int>(i) + 1);
+    const int line =
+        Rec(owner).Int(req.pile_group, "the pile group number").Real(req.depth, "DEPTH").Read();
+    lines_.py_print_requests.push_back(line);
+    int32_t nd = 0;
+    Rec(owner).Int(nd, "the number of deflections").Read();
+    req.deflections.resize(Count(nd, model::kMaxPyPrintDeflections, "deflections", owner));
+    if (!req.deflections.empty()) {
+      Record rec = Rec(owner);
+      for (size_t k = 0; k < req.deflections.size(); ++k) {
+        rec.Real(req.deflections[k], "deflection " + std::to_string(k + 1));
+      }
+      rec.Read();
+    }
+  }
+}
+
+void SectionReader::ReadUserPySets() {
+  int32_t nset = 0;
+  Rec("in the user p-y curve section").Int(nset, "the number of p-y curve sets").Read();
+  model_.user_py_sets.resize(Count(nset, model::kMaxUserPySets, "user p-y curve sets"));
+  for (size_t i = 0; i < model_.user_py_sets.size(); ++i) {
+    std::vector<model::UserPyCurve>& curves = model_.user_py_sets[i].curves;
+    const std::string owner = Of("user p-y curve set", static_cast<int>(i) + 1);
+    int32_t nc = 0;
+    Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
+    curves.resize(Count(nc, model::kMaxUserPyCurvesPerSet, "curves", owner));
+    for (size_t k = 0; k < curves.size(); ++k) {
+      const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
+      Rec(curve_owner).Real(curves[k].x, "the X position").Read();
+      int32_t np = 0;
+      Rec(curve_owner).Int(np, "the number of points").Read();
+      ReadPoints(curves[k].points, np, curve_owner, "the soil resistance p", "the deflection y");
+    }
+  }
+}
+
+void SectionReader::ReadUserCurves(std::vector<model::UserCurve>& curves, int limit,
+                                   std::string_view kind, std::string_view force,
+                                   std::string_view displacement) {
+  std::string singular = "user ";
+  singular.append(kind);
+  const std::string plural = singular + "s";
+  int32_t n = 0;
+  Rec("in the section of " + plural).Int(n, "the number of curves").Read();
+  curves.resize(Count(n, limit, plural));
+  for (size_t i = 0; i < curves.size(); ++i) {
+    const std::string owner = Of(singular, static_cast<int>(i) + 1);
+    int32_t np = 0;
+    Rec(owner).UnusedInt("the identification number").Int(np, "the number of points").Read();
+    ReadPoints(curves[i].points, np, owner, force, displacement);
+  }
+}
+
+void SectionReader::ReadMomentCurvatureSets() {
+  int32_t nmc = 0;
+  Rec("in the moment-curvature section").Int(nmc, "the number of moment-curvature sets").Read();
+  model_.moment_curvature_sets.resize(
+      Count(nmc, model::kMaxMomentCurvatureSets, "moment-curvature sets"));
+  for (size_t i = 0; i < model_.moment_curvature_sets.size(); ++i) {
+    std::vector<model::MomentCurvatureCurve>& curves = model_.moment_curvature_sets[i].curves;
+    const std::string owner = Of("moment-curvature set", static_cast<int>(i) + 1);
+    int32_t nc = 0;
+    Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
+    curves.resize(Count(nc, model::kMaxMomentCurvatureCurvesPerSet, "curves", owner));
+    for (size_t k = 0; k < curves.size(); ++k) {
+      const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
+      Rec(curve_owner).Real(curves[k].axial_load, "the axial load").Read();
+      int32_t np = 0;
+      Rec(curve_owner)
+          .UnusedInt("the identification number")
+          .Int(np, "the number of points")
+          .Read();
+      ReadPoints(curves[k].points, np, curve_owner, "the moment", "the curvature");
+    }
+  }
+}
+
+}  // namespace korva::input
