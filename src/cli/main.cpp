@@ -1,13 +1,86 @@
 // korva: the command-line host of the engine.
+//
+//   korva run INPUT [--out DIR]   run the analysis of an input data file
+//   korva --help, korva --version
 
 #include <cstdio>
-#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/host_run.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: korva run INPUT [--out DIR]\n"
+    "       korva --help\n"
+    "       korva --version\n";
+
+constexpr const char* kHelp =
+    "\n"
+    "Runs the pile-group analysis of the input data file INPUT. The files of the run (output\n"
+    "report, output summary, plot output, runtime log, analysis status, results data, t-z and\n"
+    "q-w curves) are written to the folder DIR, named after INPUT (model.dat gives model.out,\n"
+    "model.sum, ...). Without --out, DIR is the folder INPUT-out next to INPUT\n"
+    "(model.dat: model-out/). The input data file is only read.\n"
+    "\n"
+    "Progress messages and the engine's banner appear on the standard error stream while the\n"
+    "run goes on; at its end the status and the files are listed.\n"
+    "\n"
+    "Exit status: 0 when the run reached its end, 1 when it could not run or stopped with an\n"
+    "error (a one-line reason is printed), 2 for a bad command line.\n";
+
+int BadUsage(const std::string& problem) {
+  std::fprintf(stderr, "korva: %s\n%s", problem.c_str(), kUsage);
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("korva 0.1.0\n");
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return BadUsage("no command given");
+  const std::string& command = args[0];
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::printf("%s%s", kUsage, kHelp);
+    return args.size() == 1 ? 0 : BadUsage("--help takes no arguments");
+  }
+  if (command == "--version") {
+    if (args.size() != 1) return BadUsage("--version takes no arguments");
+    std::printf("korva %s\n", korva::cli::KorvaVersion());
     return 0;
   }
-  std::fprintf(stderr, "usage: korva run INPUT [--out DIR]\n");
-  return 2;
+  if (command != "run") return BadUsage("unknown command \"" + command + "\"");
+
+  korva::cli::RunRequest request;
+  std::optional<std::string> input;
+  bool out_given = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      std::printf("%s%s", kUsage, kHelp);
+      return 0;
+    }
+    if (a == "--out" || a.rfind("--out=", 0) == 0) {
+      if (out_given) return BadUsage("--out given twice");
+      out_given = true;
+      if (a == "--out") {
+        if (i + 1 >= args.size()) return BadUsage("--out needs a folder");
+        request.out_dir = args[++i];
+      } else {
+        request.out_dir = a.substr(6);
+      }
+      if (request.out_dir.empty()) return BadUsage("--out needs a folder");
+    } else if (a.size() > 1 && a[0] == '-') {
+      return BadUsage("unknown option \"" + a + "\"");
+    } else if (input) {
+      return BadUsage("more than one input file given (\"" + *input + "\" and \"" + a + "\")");
+    } else {
+      input = a;
+    }
+  }
+  if (!input || input->empty()) return BadUsage("run needs an input data file");
+  request.input = *input;
+  return korva::cli::RunCommand(request);
 }

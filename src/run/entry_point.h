@@ -2,9 +2,26 @@
 // The engine's one entry point. `interface_value` must be 13; the result is the status word.
 
 #include <cstdint>
+#include <string>
+
+#include "run/run.h"
 
 namespace korva::run {
 
+// ROVIDA8 as the library exports it: Names.dat from the current directory, the local clock.
+// Nothing is thrown out of it.
 int32_t Rovida8(int32_t interface_value);
+
+// Where a run takes its file-name list and its date from. Tests set them; the library uses the
+// defaults.
+struct RunOptions {
+  std::string names_path = "Names.dat";
+  RunDate (*clock)() = nullptr;  // nullptr: the local clock
+};
+int32_t Rovida8(int32_t interface_value, const RunOptions& options);
+
+// One complete run on `run`, from reading the file-name list to closing the run files. Fatal
+// conditions are reported and leave their code in run.status, which is returned.
+int32_t ExecuteRun(Run& run, const RunOptions& options);
 
 }  // namespace korva::run

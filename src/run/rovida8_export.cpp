@@ -13,5 +13,4 @@ __attribute__((visibility("default"))) int32_t ROVIDA8(int32_t interface_value) 
 __attribute__((visibility("default"))) int32_t _ROVIDA8(int32_t interface_value) {
   return korva::run::Rovida8(interface_value);
 }
-
 }

@@ -13,13 +13,17 @@ void Run::WriteProgress(const std::string& text) const {
 }
 
 void Run::Fatal(int32_t status_code, const std::string& message) {
+  ReportFatal(status_code, message);
+  throw StopRun{status_code};
+}
+
+void Run::ReportFatal(int32_t status_code, const std::string& message) {
   const std::string layout = "(/,5X,'**** FATAL ERROR ****',/,5X,A)";
   output_report.Write(layout, message);
   runtime.Write(layout, message);
   runtime.Flush();
   error_stream.Write("(1X,'**** FATAL ERROR ****',/,1X,A)", message);
   status = status_code;
-  throw StopRun{status_code};
 }
 
 }  // namespace korva::run

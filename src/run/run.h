@@ -18,23 +18,23 @@ namespace korva::run {
 
 // The file names of Names.dat.
 struct RunFiles {
-  std::string version;        // line 1, first 8 characters (blank-padded)
-  std::string reserved_2;     // line 2
-  std::string reserved_3;     // line 3
-  int32_t reserved_4 = 0;     // line 4
-  std::string input;          // line 5: input data file
-  std::string output_report;  // line 6
-  std::string summary;        // line 7: output summary file
-  std::string plot;           // line 8: plot output file
-  std::string runtime;        // line 9
-  std::string analysis_status;  // line 10
-  std::string results_data;   // line 11
-  std::string progress;       // line 12
-  std::string load_transfer;  // line 13: load-transfer curve file
-  std::string cap_work_1;     // line 14: first cap estimation work file
-  std::string cap_work_2;     // line 15: second cap estimation work file
+  std::string version;            // line 1, first 8 characters (blank-padded)
+  std::string reserved_2;         // line 2
+  std::string reserved_3;         // line 3
+  int32_t reserved_4 = 0;         // line 4
+  std::string input;              // line 5: input data file
+  std::string output_report;      // line 6
+  std::string summary;            // line 7: output summary file
+  std::string plot;               // line 8: plot output file
+  std::string runtime;            // line 9
+  std::string analysis_status;    // line 10
+  std::string results_data;       // line 11
+  std::string progress;           // line 12
+  std::string load_transfer;      // line 13: load-transfer curve file
+  std::string cap_work_1;         // line 14: first cap estimation work file
+  std::string cap_work_2;         // line 15: second cap estimation work file
   std::string pile_results_work;  // line 16
-  std::string warnings_work;  // line 17
+  std::string warnings_work;      // line 17
 };
 
 struct RunDate {
@@ -81,6 +81,9 @@ class Run {
   // report, the runtime file and the standard error stream; sets the status word and unwinds
   // to the entry point with StopRun.
   [[noreturn]] void Fatal(int32_t status_code, const std::string& message);
+  // The reporting half of Fatal, without the unwinding: used by the entry point for errors
+  // that reach it as exceptions (a malformed file, a run file that cannot be opened).
+  void ReportFatal(int32_t status_code, const std::string& message);
 
  private:
   std::unordered_map<std::type_index, std::shared_ptr<void>> states_;

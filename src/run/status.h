@@ -27,17 +27,19 @@ inline constexpr int32_t kStatusTorqueRotationZeroE50 = 34;
 inline constexpr int32_t kStatusTorqueRotationZeroTip = 35;
 
 // File and input errors (no analysis is done, or it stops before any result is written).
-inline constexpr int32_t kStatusNamesFileUnreadable = 101;   // Names.dat missing or unreadable
-inline constexpr int32_t kStatusNamesFileMalformed = 102;    // short file or bad line 4
+inline constexpr int32_t kStatusNamesFileUnreadable = 101;       // Names.dat missing or unreadable
+inline constexpr int32_t kStatusNamesFileMalformed = 102;        // short file or bad line 4
 inline constexpr int32_t kStatusNamesFileOverwritesInput = 103;  // input named as an output
-inline constexpr int32_t kStatusRunFileUnwritable = 104;     // an output file cannot be opened
-inline constexpr int32_t kStatusInputUnreadable = 105;       // input data file missing/unreadable
-inline constexpr int32_t kStatusInputMalformed = 110;        // a value that is not what is due
-inline constexpr int32_t kStatusInputEndOfFile = 111;        // input ends before the last record
-inline constexpr int32_t kStatusInputCapacity = 112;         // a count above its capacity
-inline constexpr int32_t kStatusInputReference = 113;        // a reference to an item not given
-inline constexpr int32_t kStatusCurveIterationLimit = 120;   // axial/torsional segment iteration
-inline constexpr int32_t kStatusUserUnitsNeedValues = 121;   // user units need FMAX and TIPMAX
+inline constexpr int32_t kStatusRunFileUnwritable = 104;         // an output file cannot be opened
+inline constexpr int32_t kStatusInputUnreadable = 105;      // input data file missing/unreadable
+inline constexpr int32_t kStatusRunFileWriteFailed = 106;   // a run file not written completely
+inline constexpr int32_t kStatusInputMalformed = 110;       // a value that is not what is due
+inline constexpr int32_t kStatusInputEndOfFile = 111;       // input ends before the last record
+inline constexpr int32_t kStatusInputCapacity = 112;        // a count above its capacity
+inline constexpr int32_t kStatusInputReference = 113;       // a reference to an item not given
+inline constexpr int32_t kStatusCurveIterationLimit = 120;  // axial/torsional segment iteration
+inline constexpr int32_t kStatusUserUnitsNeedValues = 121;  // user units need FMAX and TIPMAX
+inline constexpr int32_t kStatusInternalError = 199;        // unexpected failure inside the engine
 
 // A fatal condition of the analysis: the message has been written where the analysis writes
 // it, the status word is set, and the run unwinds to the entry point, which closes the files

@@ -23,10 +23,15 @@ void TextOut::UseStream(std::FILE* stream) {
   owns_file_ = false;
 }
 
-void TextOut::Close() {
-  if (file_ != nullptr && owns_file_) std::fclose(file_);
+bool TextOut::Close() {
+  bool written = true;
+  if (file_ != nullptr && owns_file_) {
+    written = std::ferror(file_) == 0;
+    if (std::fclose(file_) != 0) written = false;
+  }
   file_ = nullptr;
   owns_file_ = false;
+  return written;
 }
 
 void TextOut::Put(std::string_view s) {

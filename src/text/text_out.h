@@ -21,7 +21,9 @@ class TextOut {
   bool Open(const std::string& path);
   // Writes to an already open stream (the standard error stream) that it does not close.
   void UseStream(std::FILE* stream);
-  void Close();
+  // Closes a file opened by Open. Returns false when something written to it did not reach
+  // the file (a full disk, a failed close), so that a truncated report is never taken as whole.
+  bool Close();
   bool IsFile() const { return file_ != nullptr; }
   const std::string& Path() const { return path_; }
 

@@ -1,0 +1,147 @@
+#include "run/names_file.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+
+#include "run/file_text.h"
+#include "text/free_format.h"
+#include "text/input_error.h"
+
+namespace korva::run {
+namespace {
+
+constexpr int kNamesLines = 17;
+constexpr size_t kVersionWidth = 8;
+constexpr size_t kReservedWidth = 255;
+
+// The path lines 5 to 17, what they name, and whether the run needs the path from its start.
+// The progress file may be left blank (the host then sees no progress); the work files are
+// opened later by the analysis that uses them.
+struct PathLine {
+  int line;
+  std::string RunFiles::*field;
+  const char* what;
+  bool needed_at_start;
+};
+constexpr std::array<PathLine, 13> kPathLines = {{
+    {5, &RunFiles::input, "the input data file", true},
+    {6, &RunFiles::output_report, "the output report", true},
+    {7, &RunFiles::summary, "the output summary file", true},
+    {8, &RunFiles::plot, "the plot output file", true},
+    {9, &RunFiles::runtime, "the runtime file", true},
+    {10, &RunFiles::analysis_status, "the analysis status file", true},
+    {11, &RunFiles::results_data, "the results data file", true},
+    {12, &RunFiles::progress, "the progress file", false},
+    {13, &RunFiles::load_transfer, "the load-transfer curve file", true},
+    {14, &RunFiles::cap_work_1, "the first cap estimation work file", false},
+    {15, &RunFiles::cap_work_2, "the second cap estimation work file", false},
+    {16, &RunFiles::pile_results_work, "the pile results work file", false},
+    {17, &RunFiles::warnings_work, "the warnings work file", false},
+}};
+
+std::string WithoutTrailingBlanks(std::string s) {
+  // A CR left by a CR LF line end is not part of the text either.
+  const size_t last = s.find_last_not_of(" \r");
+  s.resize(last == std::string::npos ? 0 : last + 1);
+  return s;
+}
+
+std::string LinePrefix(const std::string& names_path, int line) {
+  return names_path + ", line " + std::to_string(line) + ": ";
+}
+
+// The next line of the list, taken from its first column; a missing line is named.
+std::string NextLine(text::FreeFormatReader& names, int line, const std::string& what,
+                     size_t width) {
+  if (names.AtEnd()) {
+    throw text::InputError(kStatusNamesFileMalformed,
+                           names.FileName() + ": the file-name list ends after line " +
+                               std::to_string(line - 1) + "; line " + std::to_string(line) + " (" +
+                               what + ") is missing (" + std::to_string(kNamesLines) +
+                               " lines are needed)");
+  }
+  return names.ReadTextLine(what, width);
+}
+
+// Line 4 holds one free-format integer. It is read on its own, with the three lines before it
+// standing empty so that messages give its true line number: a blank or short line 4 must not
+// let the record run on into the path of line 5.
+int32_t ReadReservedInteger(const std::string& names_path, const std::string& line_text) {
+  text::FreeFormatReader line4(names_path, std::string(3, '\n') + line_text + '\n');
+  line4.SetErrorStatus(kStatusNamesFileMalformed, kStatusNamesFileMalformed);
+  int32_t value = 0;
+  line4.ReadRecord({text::Int(value, "the reserved integer of line 4")});
+  return value;
+}
+
+}  // namespace
+
+RunFiles ReadNamesFile(const std::string& path) {
+  std::string reason;
+  std::optional<std::string> content = ReadFileText(path, reason);
+  if (!content) {
+    throw text::InputError(kStatusNamesFileUnreadable,
+                           path + ": the file-name list cannot be read: " + reason);
+  }
+  text::FreeFormatReader names(path, std::move(*content));
+  names.SetErrorStatus(kStatusNamesFileMalformed, kStatusNamesFileMalformed);
+
+  RunFiles files;
+  files.version = NextLine(names, 1, "the program version", kVersionWidth);
+  files.version.resize(kVersionWidth, ' ');
+  files.reserved_2 = WithoutTrailingBlanks(NextLine(names, 2, "reserved text", kReservedWidth));
+  files.reserved_3 = WithoutTrailingBlanks(NextLine(names, 3, "reserved text", kReservedWidth));
+  const std::string line4 = NextLine(names, 4, "the reserved integer", kReservedWidth);
+  files.reserved_4 = ReadReservedInteger(path, line4);
+
+  for (const PathLine& p : kPathLines) {
+    const std::string what = std::string("the path of ") + p.what;
+    // One character more than a path may hold shows a path that would be cut.
+    std::string value = WithoutTrailingBlanks(NextLine(names, p.line, what, kMaxPathLength + 1));
+    if (value.size() > kMaxPathLength) {
+      throw text::InputError(kStatusNamesFileMalformed,
+                             LinePrefix(path, p.line) + what + " is longer than " +
+                                 std::to_string(kMaxPathLength) + " characters");
+    }
+    if (value.empty() && p.needed_at_start) {
+      throw text::InputError(kStatusNamesFileMalformed, LinePrefix(path, p.line) + "expected " +
+                                                            what + ", found a blank line");
+    }
+    files.*p.field = std::move(value);
+  }
+  return files;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  }
+  namespace fs = std::filesystem;
+  auto normalised = [](const std::string& p) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(p, ec);
+    if (ec) absolute = fs::path(p);
+    fs::path resolved = fs::weakly_canonical(absolute, ec);
+    return (ec ? absolute : resolved).lexically_normal();
+  };
+  return normalised(a) == normalised(b);
+}
+
+void CheckInputNotOverwritten(const RunFiles& files, const std::string& names_path) {
+  for (const PathLine& p : kPathLines) {
+    if (p.line == 5) continue;
+    const std::string& output = files.*p.field;
+    if (output.empty() || !SameFile(output, files.input)) continue;
+    throw text::InputError(kStatusNamesFileOverwritesInput,
+                           LinePrefix(names_path, p.line) + std::string(p.what) + " \"" + output +
+                               "\" is the input data file \"" + files.input +
+                               "\" (line 5); the run would overwrite its own input, so nothing "
+                               "is run and no file is written");
+  }
+}
+
+}  // namespace korva::run
