@@ -1,0 +1,166 @@
+// The `korva` program as a user runs it from a shell.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/host_run.h"
+#include "run/run_test_support.h"
+
+namespace korva::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using korva::testing::ReadWholeFile;
+using korva::testing::TempFolder;
+using korva::testing::WriteWholeFile;
+
+struct Outcome {
+  int exit_code = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+std::string Quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Runs korva with `args` in the folder `cwd`.
+Outcome Korva(const std::vector<std::string>& args, const fs::path& cwd) {
+  TempFolder capture;
+  std::string command = "cd " + Quoted(cwd.string()) + " && " + Quoted(KORVA_CLI_PATH);
+  for (const std::string& a : args) command += " " + Quoted(a);
+  command += " >" + Quoted(capture / "out") + " 2>" + Quoted(capture / "err");
+  const int raw = std::system(command.c_str());
+  Outcome o;
+  o.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  o.out = ReadWholeFile(capture / "out");
+  o.err = ReadWholeFile(capture / "err");
+  return o;
+}
+
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+const std::string kExample = std::string(KORVA_SOURCE_DIR) + "/examples/single-pile.dat";
+
+TEST(KorvaCli, HelpAndVersion) {
+  TempFolder dir;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"run", "--help"}}) {
+    const Outcome o = Korva(args, dir.Path());
+    EXPECT_EQ(o.exit_code, 0);
+    EXPECT_TRUE(Has(o.out, "usage: korva run INPUT [--out DIR]")) << o.out;
+    EXPECT_TRUE(Has(o.out, "Exit status")) << o.out;
+  }
+  const Outcome v = Korva({"--version"}, dir.Path());
+  EXPECT_EQ(v.exit_code, 0);
+  EXPECT_EQ(v.out, std::string("korva ") + KorvaVersion() + "\n");
+}
+
+TEST(KorvaCli, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string problem;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"analyse", "pier.dat"}, "unknown command \"analyse\""},
+      {{"run"}, "run needs an input data file"},
+      {{"run", "a.dat", "b.dat"}, "more than one input file"},
+      {{"run", "a.dat", "--out"}, "--out needs a folder"},
+      {{"run", "a.dat", "--out="}, "--out needs a folder"},
+      {{"run", "a.dat", "--out", "x", "--out", "y"}, "--out given twice"},
+      {{"run", "--fast", "a.dat"}, "unknown option \"--fast\""},
+      {{"--version", "extra"}, "--version takes no arguments"},
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.problem);
+    const Outcome o = Korva(c.args, dir.Path());
+    EXPECT_EQ(o.exit_code, 2);
+    EXPECT_TRUE(Has(o.err, "korva: " + c.problem + "\nusage: korva run INPUT")) << o.err;
+    EXPECT_EQ(o.out, "");
+  }
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+TEST(KorvaCli, RunsTheExampleIntoAFolderNextToTheInput) {
+  TempFolder dir;
+  fs::copy_file(kExample, dir.Path() / "single-pile.dat");
+  const std::string input_text = ReadWholeFile(dir / "single-pile.dat");
+  const Outcome o = Korva({"run", "single-pile.dat"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+
+  const fs::path out = dir.Path() / "single-pile-out";
+  EXPECT_EQ(ReadWholeFile((out / "Names.dat").string()),
+            NamesFileText((dir.Path() / "single-pile.dat").string(), "single-pile"));
+  const std::string report = ReadWholeFile((out / "single-pile.out").string());
+  EXPECT_TRUE(Has(report, "  KORVA for Windows, Version 0.1.0   \n")) << report;
+  EXPECT_TRUE(Has(report, "     Path to file locations      : " + dir.Path().string() + "/\n"))
+      << report;
+  EXPECT_TRUE(Has(report, "     Name of input data file     : single-pile.dat\n")) << report;
+  // The progress message, read from the progress file as a host reads it, and the banner.
+  EXPECT_TRUE(Has(o.err, "korva: - ANALYSIS STARTED\n")) << o.err;
+  EXPECT_TRUE(Has(o.err, "  KORVA for Windows, Version 0.1.0")) << o.err;
+  EXPECT_TRUE(Has(o.out, "korva: status 0: the run reached its end\n")) << o.out;
+  EXPECT_TRUE(Has(o.out, "Files of the run in " + out.string() + ":\n")) << o.out;
+  for (const char* name : {"single-pile.out", "single-pile.sum", "single-pile.run"}) {
+    EXPECT_TRUE(Has(o.out, std::string("  ") + name)) << o.out;
+    EXPECT_TRUE(fs::exists(out / name)) << name;
+  }
+  EXPECT_EQ(ReadWholeFile(dir / "single-pile.dat"), input_text);
+
+  // Again, into a chosen folder given before the input.
+  const Outcome again = Korva({"run", "--out=results/pier", "single-pile.dat"}, dir.Path());
+  EXPECT_EQ(again.exit_code, 0) << again.err;
+  EXPECT_TRUE(fs::exists(dir.Path() / "results/pier/single-pile.out"));
+  EXPECT_EQ(ReadWholeFile(dir / "single-pile.dat"), input_text);
+}
+
+TEST(KorvaCli, RefusesToRunWhereTheInputWouldBeOverwritten) {
+  TempFolder dir;
+  fs::create_directory(dir.Path() / "job");
+  // An input named like one of the host's own files in the output folder.
+  for (const std::string name : {"Names.dat", "pier.out", "pier.progress"}) {
+    SCOPED_TRACE(name);
+    const std::string input = dir / ("job/" + name);
+    WriteWholeFile(input, "TITLE\n");
+    const Outcome o = Korva({"run", input, "--out", "job"}, dir.Path());
+    EXPECT_EQ(o.exit_code, 1);
+    EXPECT_TRUE(Has(o.err, "would be overwritten")) << o.err;
+    EXPECT_EQ(ReadWholeFile(input), "TITLE\n");
+    fs::remove(input);
+  }
+}
+
+TEST(KorvaCli, FailedRunGivesTheStatusAndAOneLineReason) {
+  TempFolder dir;
+  const Outcome missing = Korva({"run", "nothing.dat"}, dir.Path());
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.err, "korva: the input data file nothing.dat does not exist\n");
+  EXPECT_FALSE(fs::exists(dir.Path() / "nothing-out"));
+
+  // A folder where the output report should be: the engine cannot open it.
+  fs::copy_file(kExample, dir.Path() / "pier.dat");
+  fs::create_directories(dir.Path() / "pier-out/pier.out");
+  const Outcome o = Korva({"run", "pier.dat"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1);
+  EXPECT_TRUE(Has(o.err, "the output report \"pier.out\" (line 6 of Names.dat) cannot be opened "
+                         "for writing"))
+      << o.err;
+  EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 104: an output file cannot be "
+                         "opened for writing\n"))
+      << o.err;
+  EXPECT_TRUE(Has(o.out, "korva: status 104")) << o.out;
+}
+
+}  // namespace
+}  // namespace korva::cli

@@ -1,0 +1,257 @@
+#include "run/entry_point.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <vector>
+
+#include "run/run_test_support.h"
+
+namespace korva::run {
+namespace {
+
+namespace fs = std::filesystem;
+using korva::testing::ReadWholeFile;
+using korva::testing::TempFolder;
+using korva::testing::WriteWholeFile;
+
+const std::string kInputText =
+    "SINGLE PILE IN SOFT CLAY\n"
+    "  1  3  0  0  0  0  0  0  0  0  1  0\n";
+
+RunDate FixedClock() { return {2024, 3, 7, 14, 5, 9}; }
+RunDate LaterClock() { return {2025, 11, 30, 8, 0, 59}; }
+
+// The run files named on lines 6 to 17, relative to the test folder.
+const char* const kOutputNames[] = {"pier.out",  "pier.sum",  "pier.plt",   "pier.run",
+                                    "pier.sts",  "pier.res",  "pier.prg",   "pier.tz",
+                                    "pier.cap1", "pier.cap2", "pier.piles", "pier.warn"};
+
+// A test folder with an input data file and a Names.dat naming files in it.
+struct RunFolder {
+  TempFolder dir;
+  std::vector<std::string> lines;
+
+  RunFolder() {
+    WriteWholeFile(dir / "pier.dat", kInputText);
+    lines = {"0.1.0", "host", "host", "0", dir / "pier.dat"};
+    for (const char* name : kOutputNames) lines.push_back(dir / name);
+    WriteNames();
+  }
+  void WriteNames() const {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    WriteWholeFile(Names(), text);
+  }
+  std::string Names() const { return dir / "Names.dat"; }
+  std::string File(const std::string& name) const { return ReadWholeFile(dir / name); }
+  bool Exists(const std::string& name) const { return fs::exists(dir.Path() / name); }
+  int32_t Execute(RunDate (*clock)() = FixedClock) const {
+    return Rovida8(13, RunOptions{Names(), clock});
+  }
+};
+
+std::string Blanks(int n) { return std::string(n, ' '); }
+
+std::string ExpectedDateBlock(const std::string& date_line) {
+  const std::string dashes = Blanks(5) + std::string(73, '-') + "\n";
+  return dashes + Blanks(26) + "Time and Date of Analysis\n" + dashes + "\n" + Blanks(15) +
+         date_line + "\n";
+}
+
+std::string ExpectedReport(const RunFolder& f, const std::string& date_line) {
+  const std::string equals = Blanks(5) + std::string(73, '=') + "\n";
+  return equals + "\n" + Blanks(20) + "  KORVA for Windows, Version 0.1.0   \n\n" + Blanks(20) +
+         "   Analysis of A Group of Piles \n" + Blanks(20) +
+         "Subjected to Axial and Lateral Loading \n\n" + equals + "\n\n" +
+         "     Path to file locations      : " + f.dir.Path().string() + "/\n" +
+         "     Name of input data file     : pier.dat\n" +
+         "     Name of output file         : pier.out\n" +
+         "     Name of output summary file : pier.sum\n" +
+         "     Name of plot output file    : pier.plt\n" +
+         "     Name of runtime file        : pier.run\n\n\n" + ExpectedDateBlock(date_line);
+}
+
+const std::string kFirstDate = "Date:  March 07, 2024     Time:  14:05:09";
+const std::string kLaterDate = "Date:  November 30, 2025     Time:  08:00:59";
+
+TEST(Rovida8, RunWritesItsOpeningToEveryFileAndLeavesTheInputAlone) {
+  RunFolder f;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(f.Execute(), kStatusOk);
+  const std::string standard_error = ::testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(f.File("pier.out"), ExpectedReport(f, kFirstDate));
+  EXPECT_EQ(f.File("pier.sum"), ExpectedDateBlock(kFirstDate));
+  EXPECT_EQ(f.File("pier.run"), "\n" + Blanks(10) + "  KORVA for Windows, Version 0.1.0   \n\n");
+  EXPECT_EQ(f.File("pier.prg"), " - ANALYSIS STARTED\n\n");
+  EXPECT_EQ(standard_error, Blanks(5) + std::string(73, '=') + "\n\n" + Blanks(20) +
+                                "  KORVA for Windows, Version 0.1.0   \n\n");
+  for (const char* name : {"pier.plt", "pier.sts", "pier.res", "pier.tz"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(f.Exists(name));
+    EXPECT_EQ(f.File(name), "");
+  }
+  // The work files belong to the analysis that uses them.
+  for (const char* name : {"pier.cap1", "pier.cap2", "pier.piles", "pier.warn"}) {
+    EXPECT_FALSE(f.Exists(name)) << name;
+  }
+  EXPECT_EQ(f.File("pier.dat"), kInputText);
+}
+
+TEST(Rovida8, SecondRunWithTheSameNamesLeavesOnlyItsOwnOutput) {
+  RunFolder f;
+  // Older, longer content in every file the run writes.
+  for (const char* name : kOutputNames) WriteWholeFile(f.dir / name, std::string(20000, '#'));
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(f.Execute(FixedClock), kStatusOk);
+  EXPECT_EQ(f.Execute(LaterClock), kStatusOk);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(f.File("pier.out"), ExpectedReport(f, kLaterDate));
+  EXPECT_EQ(f.File("pier.sum"), ExpectedDateBlock(kLaterDate));
+  EXPECT_EQ(f.File("pier.run"), "\n" + Blanks(10) + "  KORVA for Windows, Version 0.1.0   \n\n");
+  EXPECT_EQ(f.File("pier.prg"), " - ANALYSIS STARTED\n\n");
+  for (const char* name : {"pier.plt", "pier.sts", "pier.res", "pier.tz"}) {
+    EXPECT_EQ(f.File(name), "") << name;
+  }
+  EXPECT_EQ(f.File("pier.dat"), kInputText);
+}
+
+TEST(Rovida8, WrongInterfaceValueTouchesNoFile) {
+  RunFolder f;
+  WriteWholeFile(f.dir / "pier.out", "earlier report\n");
+  const auto before = fs::last_write_time(f.dir.Path() / "pier.out");
+  korva::testing::InDirectory in(f.dir.Path());
+  for (int32_t value : {12, 14, 0, -13}) {
+    EXPECT_EQ(Rovida8(value), kStatusWrongInterface) << value;
+  }
+  EXPECT_EQ(f.File("pier.out"), "earlier report\n");
+  EXPECT_EQ(fs::last_write_time(f.dir.Path() / "pier.out"), before);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(f.dir.Path())) ++files;
+  EXPECT_EQ(files, 3);  // Names.dat, pier.dat, pier.out
+}
+
+TEST(Rovida8, ReadsNamesFromTheCurrentDirectoryWithTheLocalDate) {
+  RunFolder f;
+  korva::testing::InDirectory in(f.dir.Path());
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Rovida8(13), kStatusOk);
+  ::testing::internal::GetCapturedStderr();
+  const std::string summary = f.File("pier.sum");
+  const std::regex date_line(
+      " {15}Date:  (January|February|March|April|May|June|July|August|September|October|"
+      "November|December) [0-3][0-9], [0-9]{4} {5}Time:  [0-2][0-9]:[0-5][0-9]:[0-6][0-9]\n$");
+  EXPECT_TRUE(std::regex_search(summary, date_line)) << summary;
+}
+
+// Failures before the analysis: the status, the message on the standard error stream, and
+// which files exist afterwards.
+TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
+  struct Case {
+    const char* name;
+    void (*prepare)(RunFolder&);
+    int32_t status;
+    std::string message;  // expected on the standard error stream
+    bool outputs_created;
+  };
+  const Case cases[] = {
+      {"missing Names.dat", [](RunFolder& f) { fs::remove(f.Names()); },
+       kStatusNamesFileUnreadable, "Names.dat: the file-name list cannot be read", false},
+      {"short Names.dat",
+       [](RunFolder& f) {
+         f.lines.resize(10);
+         f.WriteNames();
+       },
+       kStatusNamesFileMalformed, "line 11 (the path of the results data file) is missing",
+       false},
+      {"line 4 not an integer",
+       [](RunFolder& f) {
+         f.lines[3] = "none";
+         f.WriteNames();
+       },
+       kStatusNamesFileMalformed, "line 4", false},
+      {"summary file is the input",
+       [](RunFolder& f) {
+         f.lines[6] = f.lines[4];
+         f.WriteNames();
+       },
+       kStatusNamesFileOverwritesInput, "line 7: the output summary file", false},
+      {"missing input",
+       [](RunFolder& f) { fs::remove(f.dir.Path() / "pier.dat"); },
+       kStatusInputUnreadable, "the input data file", false},
+      {"input is a folder",
+       [](RunFolder& f) {
+         fs::remove(f.dir.Path() / "pier.dat");
+         fs::create_directory(f.dir.Path() / "pier.dat");
+       },
+       kStatusInputUnreadable, "cannot be read", false},
+      {"runtime file in a missing folder",
+       [](RunFolder& f) {
+         f.lines[8] = f.dir / "no/such/folder/pier.run";
+         f.WriteNames();
+       },
+       kStatusRunFileUnwritable, "the runtime file", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunFolder f;
+    c.prepare(f);
+    const bool input_there = fs::is_regular_file(f.dir.Path() / "pier.dat");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(f.Execute(), c.status);
+    const std::string standard_error = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(standard_error.find("**** FATAL ERROR ****"), std::string::npos) << standard_error;
+    EXPECT_NE(standard_error.find(c.message), std::string::npos) << standard_error;
+    EXPECT_EQ(f.Exists("pier.out"), c.outputs_created);
+    EXPECT_EQ(f.Exists("pier.sum"), c.outputs_created);
+    EXPECT_FALSE(f.Exists("pier.prg"));
+    if (input_there) EXPECT_EQ(f.File("pier.dat"), kInputText);
+  }
+}
+
+TEST(Rovida8, RunFileThatCannotBeOpenedIsReportedInTheFilesAlreadyOpen) {
+  RunFolder f;
+  f.lines[9] = f.dir / "missing/pier.sts";  // analysis status file, after report and runtime
+  f.WriteNames();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(f.Execute(), kStatusRunFileUnwritable);
+  ::testing::internal::GetCapturedStderr();
+  const std::string message = "the analysis status file \"" + f.lines[9] +
+                              "\" (line 10 of " + f.Names() + ") cannot be opened for writing";
+  for (const char* name : {"pier.out", "pier.run"}) {
+    SCOPED_TRACE(name);
+    const std::string text = f.File(name);
+    EXPECT_EQ(text.rfind("\n     **** FATAL ERROR ****\n     " + message, 0), 0u) << text;
+  }
+  EXPECT_FALSE(f.Exists("pier.res"));
+}
+
+TEST(Rovida8, ProgressFileInAMissingFolderDoesNotStopTheRun) {
+  RunFolder f;
+  f.lines[11] = f.dir / "no/such/folder/pier.prg";
+  f.WriteNames();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(f.Execute(), kStatusOk);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(f.File("pier.out"), ExpectedReport(f, kFirstDate));
+  EXPECT_EQ(f.File("pier.sum"), ExpectedDateBlock(kFirstDate));
+  EXPECT_FALSE(fs::exists(f.dir.Path() / "no"));
+}
+
+TEST(Rovida8, ReportThatDoesNotReachTheDiskIsAFailureNotASuccess) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+  RunFolder f;
+  f.lines[5] = "/dev/full";  // the output report: every write fails with a full disk
+  f.WriteNames();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(f.Execute(), kStatusRunFileWriteFailed);
+  const std::string standard_error = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(standard_error.find("the output report \"/dev/full\" was not written completely"),
+            std::string::npos)
+      << standard_error;
+}
+
+}  // namespace
+}  // namespace korva::run
