@@ -69,8 +69,8 @@ std::string NextLine(text::FreeFormatReader& names, int line, const std::string&
 // standing empty so that messages give its true line number: a blank or short line 4 must not
 // let the record run on into the path of line 5.
 int32_t ReadReservedInteger(const std::string& names_path, const std::string& line_text) {
-  text::FreeFormatReader line4(names_path, std::string(3, '\n') + line_text + '\n');
-  line4.SetErrorStatus(kStatusNamesFileMalformed, kStatusNamesFileMalformed);
+  text::FreeFormatReader line4(names_path, std::string(3, '\n') + line_text + '\n',
+                               text::kNamesFileStatus);
   int32_t value = 0;
   line4.ReadRecord({text::Int(value, "the reserved integer of line 4")});
   return value;
@@ -85,8 +85,7 @@ RunFiles ReadNamesFile(const std::string& path) {
     throw text::InputError(kStatusNamesFileUnreadable,
                            path + ": the file-name list cannot be read: " + reason);
   }
-  text::FreeFormatReader names(path, std::move(*content));
-  names.SetErrorStatus(kStatusNamesFileMalformed, kStatusNamesFileMalformed);
+  text::FreeFormatReader names(path, std::move(*content), text::kNamesFileStatus);
 
   RunFiles files;
   files.version = NextLine(names, 1, "the program version", kVersionWidth);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../run/run_test_support.h"
 #include "cli/host_run.h"
-#include "run/run_test_support.h"
 
 namespace korva::cli {
 namespace {
@@ -74,7 +74,7 @@ TEST(KorvaCli, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{}, "no command given"},
       {{"analyse", "pier.dat"}, "unknown command \"analyse\""},
       {{"run"}, "run needs an input data file"},
-      {{"run", "a.dat", "b.dat"}, "more than one input file"},
+      {{"run", "a.dat", "b.dat"}, "more than one input file given (\"a.dat\" and \"b.dat\")"},
       {{"run", "a.dat", "--out"}, "--out needs a folder"},
       {{"run", "a.dat", "--out="}, "--out needs a folder"},
       {{"run", "a.dat", "--out", "x", "--out", "y"}, "--out given twice"},
@@ -153,11 +153,13 @@ TEST(KorvaCli, FailedRunGivesTheStatusAndAOneLineReason) {
   fs::create_directories(dir.Path() / "pier-out/pier.out");
   const Outcome o = Korva({"run", "pier.dat"}, dir.Path());
   EXPECT_EQ(o.exit_code, 1);
-  EXPECT_TRUE(Has(o.err, "the output report \"pier.out\" (line 6 of Names.dat) cannot be opened "
-                         "for writing"))
+  EXPECT_TRUE(Has(o.err,
+                  "the output report \"pier.out\" (line 6 of Names.dat) cannot be opened "
+                  "for writing"))
       << o.err;
-  EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 104: an output file cannot be "
-                         "opened for writing\n"))
+  EXPECT_TRUE(Has(o.err,
+                  "korva: the run stopped with status 104: an output file cannot be "
+                  "opened for writing\n"))
       << o.err;
   EXPECT_TRUE(Has(o.out, "korva: status 104")) << o.out;
 }

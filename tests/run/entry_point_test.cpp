@@ -6,7 +6,7 @@
 #include <regex>
 #include <vector>
 
-#include "run/run_test_support.h"
+#include "run_test_support.h"
 
 namespace korva::run {
 namespace {
@@ -157,15 +157,14 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
     bool outputs_created;
   };
   const Case cases[] = {
-      {"missing Names.dat", [](RunFolder& f) { fs::remove(f.Names()); },
-       kStatusNamesFileUnreadable, "Names.dat: the file-name list cannot be read", false},
+      {"missing Names.dat", [](RunFolder& f) { fs::remove(f.Names()); }, kStatusNamesFileUnreadable,
+       "Names.dat: the file-name list cannot be read", false},
       {"short Names.dat",
        [](RunFolder& f) {
          f.lines.resize(10);
          f.WriteNames();
        },
-       kStatusNamesFileMalformed, "line 11 (the path of the results data file) is missing",
-       false},
+       kStatusNamesFileMalformed, "line 11 (the path of the results data file) is missing", false},
       {"line 4 not an integer",
        [](RunFolder& f) {
          f.lines[3] = "none";
@@ -178,8 +177,7 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
          f.WriteNames();
        },
        kStatusNamesFileOverwritesInput, "line 7: the output summary file", false},
-      {"missing input",
-       [](RunFolder& f) { fs::remove(f.dir.Path() / "pier.dat"); },
+      {"missing input", [](RunFolder& f) { fs::remove(f.dir.Path() / "pier.dat"); },
        kStatusInputUnreadable, "the input data file", false},
       {"input is a folder",
        [](RunFolder& f) {
@@ -207,7 +205,9 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
     EXPECT_EQ(f.Exists("pier.out"), c.outputs_created);
     EXPECT_EQ(f.Exists("pier.sum"), c.outputs_created);
     EXPECT_FALSE(f.Exists("pier.prg"));
-    if (input_there) EXPECT_EQ(f.File("pier.dat"), kInputText);
+    if (input_there) {
+      EXPECT_EQ(f.File("pier.dat"), kInputText);
+    }
   }
 }
 
@@ -218,8 +218,8 @@ TEST(Rovida8, RunFileThatCannotBeOpenedIsReportedInTheFilesAlreadyOpen) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(f.Execute(), kStatusRunFileUnwritable);
   ::testing::internal::GetCapturedStderr();
-  const std::string message = "the analysis status file \"" + f.lines[9] +
-                              "\" (line 10 of " + f.Names() + ") cannot be opened for writing";
+  const std::string message = "the analysis status file \"" + f.lines[9] + "\" (line 10 of " +
+                              f.Names() + ") cannot be opened for writing";
   for (const char* name : {"pier.out", "pier.run"}) {
     SCOPED_TRACE(name);
     const std::string text = f.File(name);

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "run/run_test_support.h"
+#include "run_test_support.h"
 #include "text/input_error.h"
 
 namespace korva::run {
@@ -16,10 +16,10 @@ using korva::testing::WriteWholeFile;
 
 // The 17 lines of a file-name list, input first among the paths.
 std::vector<std::string> NamesLines(const std::string& input = "/jobs/pier.dat") {
-  return {"0.1.0",         "host text",     "more host text", "0",
-          input,           "/o/pier.out",   "/o/pier.sum",    "/o/pier.plt",
-          "/o/pier.run",   "/o/pier.sts",   "/o/pier.res",    "/o/pier.prg",
-          "/o/pier.tz",    "/o/pier.cap1",  "/o/pier.cap2",   "/o/pier.piles",
+  return {"0.1.0",       "host text",    "more host text", "0",
+          input,         "/o/pier.out",  "/o/pier.sum",    "/o/pier.plt",
+          "/o/pier.run", "/o/pier.sts",  "/o/pier.res",    "/o/pier.prg",
+          "/o/pier.tz",  "/o/pier.cap1", "/o/pier.cap2",   "/o/pier.piles",
           "/o/pier.warn"};
 }
 
@@ -44,7 +44,7 @@ std::pair<int32_t, std::string> ReadFailure(const TempFolder& dir, const std::st
 TEST(ReadNamesFile, ReadsEveryLineWithLfOrCrLf) {
   TempFolder dir;
   std::vector<std::string> lines = NamesLines("/jobs/pier.dat   ");  // trailing blanks
-  lines[0] = "2024.10 beta";                                       // version cut to 8
+  lines[0] = "2024.10 beta";                                         // version cut to 8
   lines[3] = "  42  ";
   for (const std::string end : {"\n", "\r\n"}) {
     SCOPED_TRACE(end == "\n" ? "LF" : "CR LF");
@@ -149,7 +149,7 @@ TEST(ReadNamesFile, BlankPathOfAFileOpenedAtTheStartIsRefused) {
 
 TEST(ReadNamesFile, MissingOrUnreadableListIsReported) {
   TempFolder dir;
-  for (const std::string path : {dir / "Names.dat", dir.Path().string()}) {
+  for (const std::string& path : {dir / "Names.dat", dir.Path().string()}) {
     SCOPED_TRACE(path);
     try {
       ReadNamesFile(path);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "run/run_test_support.h"
 #include "run/status.h"
+#include "run_test_support.h"
 
 namespace korva::run {
 namespace {
@@ -38,8 +38,8 @@ TEST_F(Rovida8Library, WrongInterfaceValueCreatesNoFile) {
   korva::testing::TempFolder dir;
   korva::testing::WriteWholeFile(dir / "pier.dat", "TITLE\n");
   std::string names = "0.1.0\nhost\nhost\n0\n" + (dir / "pier.dat") + "\n";
-  for (const char* ext : {"out", "sum", "plt", "run", "sts", "res", "prg", "tz", "c1", "c2",
-                          "pil", "wrn"}) {
+  for (const char* ext :
+       {"out", "sum", "plt", "run", "sts", "res", "prg", "tz", "c1", "c2", "pil", "wrn"}) {
     names += dir / (std::string("pier.") + ext) + "\n";
   }
   korva::testing::WriteWholeFile(dir / "Names.dat", names);

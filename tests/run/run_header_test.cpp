@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "run/run_test_support.h"
+#include "run_test_support.h"
 
 namespace korva::run {
 namespace {
@@ -23,12 +23,11 @@ struct MemoryRun : Run {
 TEST(RunHeader, BannerInReportAndItsHeadOnStandardError) {
   MemoryRun run;
   WriteBanner(run);
-  const std::string version_line =
-      Blanks(20) + "  KORVA for Windows, Version 0.1.0   \n";
-  EXPECT_EQ(run.output_report.Text(),
-            kRuleEquals + "\n" + version_line + "\n" + Blanks(20) +
-                "   Analysis of A Group of Piles \n" + Blanks(20) +
-                "Subjected to Axial and Lateral Loading \n\n" + kRuleEquals + "\n\n");
+  const std::string version_line = Blanks(20) + "  KORVA for Windows, Version 0.1.0   \n";
+  EXPECT_EQ(run.output_report.Text(), kRuleEquals + "\n" + version_line + "\n" + Blanks(20) +
+                                          "   Analysis of A Group of Piles \n" + Blanks(20) +
+                                          "Subjected to Axial and Lateral Loading \n\n" +
+                                          kRuleEquals + "\n\n");
   EXPECT_EQ(run.error_stream.Text(), kRuleEquals + "\n" + version_line);
   EXPECT_EQ(run.runtime.Text(), "");
 }

@@ -37,7 +37,8 @@ class TempFolder {
 // Changes the current directory for the life of the object.
 class InDirectory {
  public:
-  explicit InDirectory(const std::filesystem::path& dir) : previous_(std::filesystem::current_path()) {
+  explicit InDirectory(const std::filesystem::path& dir)
+      : previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(dir);
   }
   ~InDirectory() {
