@@ -2,14 +2,19 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/single-pile.dat
 
-.PHONY: run test build build-asan clean
+.PHONY: run test configure build build-asan clean
 
-build:
+configure:
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVA_BENCH=ON
+
+build: configure
 	cmake --build build/release -j $(JOBS)
 
-run: build
+# Only the host is needed to run the example; its report is shown at the end.
+run: configure
+	cmake --build build/release -j $(JOBS) --target korva
 	build/release/korva run $(EXAMPLE) --out out/$(basename $(notdir $(EXAMPLE)))
+	@cat out/$(basename $(notdir $(EXAMPLE)))/$(basename $(notdir $(EXAMPLE))).out
 
 build-asan:
 	cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF
