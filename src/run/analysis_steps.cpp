@@ -3,7 +3,8 @@
 namespace korva::run {
 
 void RunAnalysisSteps(Run& /*run*/, text::FreeFormatReader& /*input*/) {
-  // The input reader and the analysis are not built yet: a run ends after the date block.
+  // Reading the input data file and the analysis plug in here; until they do, a run ends
+  // after the date block.
 }
 
 }  // namespace korva::run

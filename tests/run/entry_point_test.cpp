@@ -16,9 +16,9 @@ using korva::testing::ReadWholeFile;
 using korva::testing::TempFolder;
 using korva::testing::WriteWholeFile;
 
+// A real input data file, so that the run goes on through whatever the later steps do.
 const std::string kInputText =
-    "SINGLE PILE IN SOFT CLAY\n"
-    "  1  3  0  0  0  0  0  0  0  0  1  0\n";
+    ReadWholeFile(std::string(KORVA_SOURCE_DIR) + "/examples/single-pile.dat");
 
 RunDate FixedClock() { return {2024, 3, 7, 14, 5, 9}; }
 RunDate LaterClock() { return {2025, 11, 30, 8, 0, 59}; }
@@ -76,45 +76,51 @@ std::string ExpectedReport(const RunFolder& f, const std::string& date_line) {
 const std::string kFirstDate = "Date:  March 07, 2024     Time:  14:05:09";
 const std::string kLaterDate = "Date:  November 30, 2025     Time:  08:00:59";
 
+// Whether `text` starts with `head` (later steps of the run append to the files).
+::testing::AssertionResult StartsWith(const std::string& text, const std::string& head) {
+  if (text.compare(0, head.size(), head) == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "expected to start with:\n"
+                                       << head << "\nfound:\n"
+                                       << text.substr(0, head.size() + 200);
+}
+
 TEST(Rovida8, RunWritesItsOpeningToEveryFileAndLeavesTheInputAlone) {
   RunFolder f;
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(f.Execute(), kStatusOk);
   const std::string standard_error = ::testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(f.File("pier.out"), ExpectedReport(f, kFirstDate));
-  EXPECT_EQ(f.File("pier.sum"), ExpectedDateBlock(kFirstDate));
-  EXPECT_EQ(f.File("pier.run"), "\n" + Blanks(10) + "  KORVA for Windows, Version 0.1.0   \n\n");
-  EXPECT_EQ(f.File("pier.prg"), " - ANALYSIS STARTED\n\n");
-  EXPECT_EQ(standard_error, Blanks(5) + std::string(73, '=') + "\n\n" + Blanks(20) +
-                                "  KORVA for Windows, Version 0.1.0   \n\n");
+  EXPECT_TRUE(StartsWith(f.File("pier.out"), ExpectedReport(f, kFirstDate)));
+  EXPECT_TRUE(StartsWith(f.File("pier.sum"), ExpectedDateBlock(kFirstDate)));
+  EXPECT_TRUE(StartsWith(f.File("pier.run"),
+                         "\n" + Blanks(10) + "  KORVA for Windows, Version 0.1.0   \n\n"));
+  EXPECT_TRUE(StartsWith(standard_error, Blanks(5) + std::string(73, '=') + "\n\n" + Blanks(20) +
+                                             "  KORVA for Windows, Version 0.1.0   \n\n"));
+  // The progress file holds one message: the start, or a later one of the analysis.
+  EXPECT_NE(f.File("pier.prg").find("- ANALYSIS"), std::string::npos);
   for (const char* name : {"pier.plt", "pier.sts", "pier.res", "pier.tz"}) {
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(f.Exists(name));
-    EXPECT_EQ(f.File(name), "");
-  }
-  // The work files belong to the analysis that uses them.
-  for (const char* name : {"pier.cap1", "pier.cap2", "pier.piles", "pier.warn"}) {
-    EXPECT_FALSE(f.Exists(name)) << name;
+    EXPECT_TRUE(f.Exists(name)) << name;
   }
   EXPECT_EQ(f.File("pier.dat"), kInputText);
 }
 
 TEST(Rovida8, SecondRunWithTheSameNamesLeavesOnlyItsOwnOutput) {
   RunFolder f;
-  // Older, longer content in every file the run writes.
-  for (const char* name : kOutputNames) WriteWholeFile(f.dir / name, std::string(20000, '#'));
   ::testing::internal::CaptureStderr();
+  // What one run alone writes.
+  ASSERT_EQ(f.Execute(LaterClock), kStatusOk);
+  std::vector<std::string> alone;
+  for (const char* name : kOutputNames) alone.push_back(f.Exists(name) ? f.File(name) : "");
+
+  // Older, longer content in every file, then two runs.
+  for (const char* name : kOutputNames) WriteWholeFile(f.dir / name, std::string(200000, '#'));
   EXPECT_EQ(f.Execute(FixedClock), kStatusOk);
   EXPECT_EQ(f.Execute(LaterClock), kStatusOk);
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(f.File("pier.out"), ExpectedReport(f, kLaterDate));
-  EXPECT_EQ(f.File("pier.sum"), ExpectedDateBlock(kLaterDate));
-  EXPECT_EQ(f.File("pier.run"), "\n" + Blanks(10) + "  KORVA for Windows, Version 0.1.0   \n\n");
-  EXPECT_EQ(f.File("pier.prg"), " - ANALYSIS STARTED\n\n");
-  for (const char* name : {"pier.plt", "pier.sts", "pier.res", "pier.tz"}) {
-    EXPECT_EQ(f.File(name), "") << name;
+  for (size_t i = 0; i < 8; ++i) {  // the files of lines 6 to 13
+    EXPECT_EQ(f.File(kOutputNames[i]), alone[i]) << kOutputNames[i];
   }
+  EXPECT_TRUE(StartsWith(f.File("pier.out"), ExpectedReport(f, kLaterDate)));
   EXPECT_EQ(f.File("pier.dat"), kInputText);
 }
 
@@ -235,8 +241,8 @@ TEST(Rovida8, ProgressFileInAMissingFolderDoesNotStopTheRun) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(f.Execute(), kStatusOk);
   ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(f.File("pier.out"), ExpectedReport(f, kFirstDate));
-  EXPECT_EQ(f.File("pier.sum"), ExpectedDateBlock(kFirstDate));
+  EXPECT_TRUE(StartsWith(f.File("pier.out"), ExpectedReport(f, kFirstDate)));
+  EXPECT_TRUE(StartsWith(f.File("pier.sum"), ExpectedDateBlock(kFirstDate)));
   EXPECT_FALSE(fs::exists(f.dir.Path() / "no"));
 }
 

@@ -36,7 +36,8 @@ TEST_F(Rovida8Library, ExportsBothNames) {
 
 TEST_F(Rovida8Library, WrongInterfaceValueCreatesNoFile) {
   korva::testing::TempFolder dir;
-  korva::testing::WriteWholeFile(dir / "pier.dat", "TITLE\n");
+  std::filesystem::copy_file(std::string(KORVA_SOURCE_DIR) + "/examples/single-pile.dat",
+                             dir / "pier.dat");
   std::string names = "0.1.0\nhost\nhost\n0\n" + (dir / "pier.dat") + "\n";
   for (const char* ext :
        {"out", "sum", "plt", "run", "sts", "res", "prg", "tz", "c1", "c2", "pil", "wrn"}) {
