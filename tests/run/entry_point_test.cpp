@@ -86,9 +86,9 @@ const std::string kLaterDate = "Date:  November 30, 2025     Time:  08:00:59";
 
 TEST(Rovida8, RunWritesItsOpeningToEveryFileAndLeavesTheInputAlone) {
   RunFolder f;
-  ::testing::internal::CaptureStderr();
+  korva::testing::StandardErrorCapture capture;
   EXPECT_EQ(f.Execute(), kStatusOk);
-  const std::string standard_error = ::testing::internal::GetCapturedStderr();
+  const std::string standard_error = capture.Take();
 
   EXPECT_TRUE(StartsWith(f.File("pier.out"), ExpectedReport(f, kFirstDate)));
   EXPECT_TRUE(StartsWith(f.File("pier.sum"), ExpectedDateBlock(kFirstDate)));
@@ -106,7 +106,7 @@ TEST(Rovida8, RunWritesItsOpeningToEveryFileAndLeavesTheInputAlone) {
 
 TEST(Rovida8, SecondRunWithTheSameNamesLeavesOnlyItsOwnOutput) {
   RunFolder f;
-  ::testing::internal::CaptureStderr();
+  korva::testing::StandardErrorCapture capture;
   // What one run alone writes.
   ASSERT_EQ(f.Execute(LaterClock), kStatusOk);
   std::vector<std::string> alone;
@@ -116,7 +116,7 @@ TEST(Rovida8, SecondRunWithTheSameNamesLeavesOnlyItsOwnOutput) {
   for (const char* name : kOutputNames) WriteWholeFile(f.dir / name, std::string(200000, '#'));
   EXPECT_EQ(f.Execute(FixedClock), kStatusOk);
   EXPECT_EQ(f.Execute(LaterClock), kStatusOk);
-  ::testing::internal::GetCapturedStderr();
+  capture.Take();
   for (size_t i = 0; i < 8; ++i) {  // the files of lines 6 to 13
     EXPECT_EQ(f.File(kOutputNames[i]), alone[i]) << kOutputNames[i];
   }
@@ -142,9 +142,9 @@ TEST(Rovida8, WrongInterfaceValueTouchesNoFile) {
 TEST(Rovida8, ReadsNamesFromTheCurrentDirectoryWithTheLocalDate) {
   RunFolder f;
   korva::testing::InDirectory in(f.dir.Path());
-  ::testing::internal::CaptureStderr();
+  korva::testing::StandardErrorCapture capture;
   EXPECT_EQ(Rovida8(13), kStatusOk);
-  ::testing::internal::GetCapturedStderr();
+  capture.Take();
   const std::string summary = f.File("pier.sum");
   const std::regex date_line(
       " {15}Date:  (January|February|March|April|May|June|July|August|September|October|"
@@ -203,9 +203,9 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
     RunFolder f;
     c.prepare(f);
     const bool input_there = fs::is_regular_file(f.dir.Path() / "pier.dat");
-    ::testing::internal::CaptureStderr();
+    korva::testing::StandardErrorCapture capture;
     EXPECT_EQ(f.Execute(), c.status);
-    const std::string standard_error = ::testing::internal::GetCapturedStderr();
+    const std::string standard_error = capture.Take();
     EXPECT_NE(standard_error.find("**** FATAL ERROR ****"), std::string::npos) << standard_error;
     EXPECT_NE(standard_error.find(c.message), std::string::npos) << standard_error;
     EXPECT_EQ(f.Exists("pier.out"), c.outputs_created);
@@ -221,9 +221,9 @@ TEST(Rovida8, RunFileThatCannotBeOpenedIsReportedInTheFilesAlreadyOpen) {
   RunFolder f;
   f.lines[9] = f.dir / "missing/pier.sts";  // analysis status file, after report and runtime
   f.WriteNames();
-  ::testing::internal::CaptureStderr();
+  korva::testing::StandardErrorCapture capture;
   EXPECT_EQ(f.Execute(), kStatusRunFileUnwritable);
-  ::testing::internal::GetCapturedStderr();
+  capture.Take();
   const std::string message = "the analysis status file \"" + f.lines[9] + "\" (line 10 of " +
                               f.Names() + ") cannot be opened for writing";
   for (const char* name : {"pier.out", "pier.run"}) {
@@ -238,9 +238,9 @@ TEST(Rovida8, ProgressFileInAMissingFolderDoesNotStopTheRun) {
   RunFolder f;
   f.lines[11] = f.dir / "no/such/folder/pier.prg";
   f.WriteNames();
-  ::testing::internal::CaptureStderr();
+  korva::testing::StandardErrorCapture capture;
   EXPECT_EQ(f.Execute(), kStatusOk);
-  ::testing::internal::GetCapturedStderr();
+  capture.Take();
   EXPECT_TRUE(StartsWith(f.File("pier.out"), ExpectedReport(f, kFirstDate)));
   EXPECT_TRUE(StartsWith(f.File("pier.sum"), ExpectedDateBlock(kFirstDate)));
   EXPECT_FALSE(fs::exists(f.dir.Path() / "no"));
@@ -251,9 +251,9 @@ TEST(Rovida8, ReportThatDoesNotReachTheDiskIsAFailureNotASuccess) {
   RunFolder f;
   f.lines[5] = "/dev/full";  // the output report: every write fails with a full disk
   f.WriteNames();
-  ::testing::internal::CaptureStderr();
+  korva::testing::StandardErrorCapture capture;
   EXPECT_EQ(f.Execute(), kStatusRunFileWriteFailed);
-  const std::string standard_error = ::testing::internal::GetCapturedStderr();
+  const std::string standard_error = capture.Take();
   EXPECT_NE(standard_error.find("the output report \"/dev/full\" was not written completely"),
             std::string::npos)
       << standard_error;

@@ -55,9 +55,9 @@ TEST_F(Rovida8Library, WrongInterfaceValueCreatesNoFile) {
     EXPECT_EQ(files, 2);  // Names.dat and pier.dat
   }
   // The same call with 13 runs: both names are the one entry point.
-  ::testing::internal::CaptureStderr();
+  korva::testing::StandardErrorCapture capture;
   EXPECT_EQ(Lookup("_ROVIDA8")(13), kStatusOk);
-  ::testing::internal::GetCapturedStderr();
+  capture.Take();
   EXPECT_TRUE(fs::exists(dir.Path() / "pier.out"));
 }
 

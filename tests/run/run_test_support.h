@@ -1,6 +1,7 @@
 #pragma once
 // Temporary folders and whole-file reads and writes for the tests of runs and of the host.
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -48,6 +49,25 @@ class InDirectory {
 
  private:
   std::filesystem::path previous_;
+};
+
+// Captures the standard error stream for the life of the object (also when an assertion leaves
+// the test early, so that the next test can capture it again).
+class StandardErrorCapture {
+ public:
+  StandardErrorCapture() { ::testing::internal::CaptureStderr(); }
+  ~StandardErrorCapture() {
+    if (!taken_) ::testing::internal::GetCapturedStderr();
+  }
+  StandardErrorCapture(const StandardErrorCapture&) = delete;
+  StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+  std::string Take() {
+    taken_ = true;
+    return ::testing::internal::GetCapturedStderr();
+  }
+
+ private:
+  bool taken_ = false;
 };
 
 inline std::string ReadWholeFile(const std::string& path) {
