@@ -286,7 +286,16 @@ void FreeFormatReader::ReadRecord(std::span<const Item> items) {
 
     if (!value.null) {
       const char first = scan.AtEof() ? '\0' : scan.Peek();
-      if (first == '\'' || first == '"') {
+      const bool quoted = first == '\'' || first == '"';
+      if (quoted && items[index].kind != Item::Kind::kText) {
+        // A quoted text where a number is due: refused at once, without reading on to the
+        // closing quote (which, if it is missing, would otherwise take the rest of the file).
+        while (!scan.AtValueEnd()) ++scan.p;
+        value.quoted = true;
+        value.shown = Shown(std::string_view(content_).substr(token_begin, scan.p - token_begin));
+        store(index);  // raises the error that names the item
+      }
+      if (quoted) {
         // Quoted text: a doubled quote stands for one; a line end inside it is dropped, so a
         // long name may run on to the next line.
         const int quote_line = scan.line;

@@ -19,6 +19,8 @@
 // something else). A repeated value r*v is taken as r appearances of v, so "2*1" can fill an
 // integer and then a real item.
 //
+// A line end counts as a blank wherever it falls: blank lines before a record are skipped, and
+// a slash or comma at the start of a line means what it would after a blank on the line before.
 // A UTF-8 byte-order mark at the start of the content is not part of the first line.
 //
 // Every failure is an InputError naming the file, the line and what was expected, e.g.

@@ -83,6 +83,10 @@ TEST(FreeFormatMessages, NameFileLineItemAndValue) {
       {"1\n2 'Pile A'x", "IIT", run::kStatusInputMalformed,
        "input.dat, line 2: expected a blank, comma or slash after the closing quote for the "
        "case name, found \"'Pile A'x\""},
+      // A quote where a number is due is refused on its line, even when it is never closed.
+      {"5 'unclosed\n1\n2\n", "IR", run::kStatusInputMalformed,
+       "input.dat, line 1: expected a real number for the number of soil layers, found "
+       "\"'unclosed\""},
       // The end of the file is reported on the line after the last, where the value belongs.
       {"1 2\n3\n", "IIII", run::kStatusInputEndOfFile,
        "input.dat, line 3: the file ends before the fourth value"},
@@ -168,6 +172,32 @@ TEST(FreeFormatRules, RepeatedValueFillsItemsOfDifferentKinds) {
   EXPECT_EQ(r, 1.0);
   EXPECT_EQ(t1, "x");
   EXPECT_EQ(t2, "x");
+}
+
+// A line end counts as a blank wherever it falls, and blank lines before a record are skipped.
+// gfortran departs from that in the cases below (its results are noted); the reader keeps the one
+// rule so that where the host breaks its lines never changes what a record holds.
+TEST(FreeFormatRules, LineEndsActAsBlanksEverywhere) {
+  struct Case {
+    const char* input;
+    std::vector<int32_t> expected;  // four integer items, each starting at -1
+  };
+  const Case cases[] = {
+      {"\n,2 3 4\n", {-1, 2, 3, 4}},      // gfortran: -1 -1 2 3
+      {"\n\n,2 3 4\n", {-1, 2, 3, 4}},    // gfortran: 2 3 4 and the next line
+      {"1\n,\n,3 4\n", {1, -1, 3, 4}},    // "1 , , 3": gfortran reads 1 3 4 and the next line
+      {"1\n/2\n5 6\n", {1, -1, -1, -1}},  // the slash ends the record; gfortran reads 2 on
+      {"1 2/", {1, 2, -1, -1}},           // last line without a line end; gfortran: end of file
+      {"1 2\n,3 4\n", {1, 2, 3, 4}},      // blanks then a comma: one separator (as gfortran)
+      {"1 2,\n,3 4\n", {1, 2, -1, 3}},    // comma, blanks, comma: a null value (as gfortran)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    FreeFormatReader reader("input.dat", c.input);
+    std::vector<int32_t> got(4, -1);
+    reader.ReadRecord({Int(got[0], "a"), Int(got[1], "b"), Int(got[2], "c"), Int(got[3], "d")});
+    EXPECT_EQ(got, c.expected);
+  }
 }
 
 TEST(FreeFormatRules, TextWidthCutsOrPadsButNullKeepsThePreviousText) {
