@@ -1289,7 +1289,37 @@ contains
     print '(A,ES26.17E3)', 'R ', rv(1)
     print '(A,A,A)', 'T [', trim(tv(1)), ']'
   end subroutine
-  subroutine case89(u)  ! empty_file
+  subroutine case89(u)  ! quote_for_number_never_closed
+    integer, intent(in) :: u
+    integer :: iv(1), ios
+    real(8) :: rv(1)
+    character(len=40) :: tv(1)
+    character(len=80) :: line
+    logical :: stop_case
+    iv = -777; rv = -7.5d0; tv = 'unset'
+    read(u, *, iostat=ios) iv(1), rv(1)
+    call report(ios, stop_case); if (stop_case) return
+    print '(A,I0)', 'I ', iv(1)
+    print '(A,ES26.17E3)', 'R ', rv(1)
+  end subroutine
+  subroutine case90(u)  ! digits_glued_to_quote_are_text
+    integer, intent(in) :: u
+    integer :: iv(2), ios
+    real(8) :: rv(1)
+    character(len=40) :: tv(2)
+    character(len=80) :: line
+    logical :: stop_case
+    iv = -777; rv = -7.5d0; tv = 'unset'
+    read(u, *, iostat=ios) tv(1), tv(2), iv(1)
+    call report(ios, stop_case); if (stop_case) return
+    print '(A,A,A)', 'T [', trim(tv(1)), ']'
+    print '(A,A,A)', 'T [', trim(tv(2)), ']'
+    print '(A,I0)', 'I ', iv(1)
+    read(u, *, iostat=ios) iv(2)
+    call report(ios, stop_case); if (stop_case) return
+    print '(A,I0)', 'I ', iv(2)
+  end subroutine
+  subroutine case91(u)  ! empty_file
     integer, intent(in) :: u
     integer :: iv(1), ios
     real(8) :: rv(1)
@@ -1301,7 +1331,7 @@ contains
     call report(ios, stop_case); if (stop_case) return
     print '(A,I0)', 'I ', iv(1)
   end subroutine
-  subroutine case90(u)  ! only_blank_lines
+  subroutine case92(u)  ! only_blank_lines
     integer, intent(in) :: u
     integer :: iv(4), ios
     real(8) :: rv(1)
@@ -1316,7 +1346,7 @@ contains
     print '(A,I0)', 'I ', iv(3)
     print '(A,I0)', 'I ', iv(4)
   end subroutine
-  subroutine case91(u)  ! record_cut_short
+  subroutine case93(u)  ! record_cut_short
     integer, intent(in) :: u
     integer :: iv(4), ios
     real(8) :: rv(1)
@@ -1331,7 +1361,7 @@ contains
     print '(A,I0)', 'I ', iv(3)
     print '(A,I0)', 'I ', iv(4)
   end subroutine
-  subroutine case92(u)  ! record_cut_short_after_comma
+  subroutine case94(u)  ! record_cut_short_after_comma
     integer, intent(in) :: u
     integer :: iv(4), ios
     real(8) :: rv(1)
@@ -1346,7 +1376,7 @@ contains
     print '(A,I0)', 'I ', iv(3)
     print '(A,I0)', 'I ', iv(4)
   end subroutine
-  subroutine case93(u)  ! record_cut_short_no_line_end
+  subroutine case95(u)  ! record_cut_short_no_line_end
     integer, intent(in) :: u
     integer :: iv(4), ios
     real(8) :: rv(1)
@@ -1361,7 +1391,7 @@ contains
     print '(A,I0)', 'I ', iv(3)
     print '(A,I0)', 'I ', iv(4)
   end subroutine
-  subroutine case94(u)  ! repeat_null_then_end
+  subroutine case96(u)  ! repeat_null_then_end
     integer, intent(in) :: u
     integer :: iv(4), ios
     real(8) :: rv(1)
@@ -1376,7 +1406,7 @@ contains
     print '(A,I0)', 'I ', iv(3)
     print '(A,I0)', 'I ', iv(4)
   end subroutine
-  subroutine case95(u)  ! unterminated_quote
+  subroutine case97(u)  ! unterminated_quote
     integer, intent(in) :: u
     integer :: iv(1), ios
     real(8) :: rv(1)
@@ -1390,7 +1420,7 @@ contains
     print '(A,A,A)', 'T [', trim(tv(2)), ']'
     print '(A,A,A)', 'T [', trim(tv(3)), ']'
   end subroutine
-  subroutine case96(u)  ! text_line_at_end
+  subroutine case98(u)  ! text_line_at_end
     integer, intent(in) :: u
     integer :: iv(1), ios
     real(8) :: rv(1)
@@ -1405,7 +1435,7 @@ contains
     call report(ios, stop_case); if (stop_case) return
     print '(A,A,A)', 'L [', trim(line), ']'
   end subroutine
-  subroutine case97(u)  ! empty_read_at_end
+  subroutine case99(u)  ! empty_read_at_end
     integer, intent(in) :: u
     integer :: iv(1), ios
     real(8) :: rv(1)
@@ -1530,6 +1560,8 @@ program free_format_reads
   case (95); call case95(10)
   case (96); call case96(10)
   case (97); call case97(10)
+  case (98); call case98(10)
+  case (99); call case99(10)
   end select
   close(10)
 end program

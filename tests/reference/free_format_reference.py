@@ -21,8 +21,9 @@ after which the case stops. In the fixture, input and output are written with th
 \\r, \\t, \\\\ and \\xNN.
 
 Cases that gfortran reads differently from Korva on purpose (overflow to Infinity, NaN, the Q
-exponent, semicolon separators, a repeated integer refused for a real item) are not in this
-table; the C++ tests state those rules by hand.
+exponent, semicolon separators, a repeated integer refused for a real item, and the few places
+where gfortran does not treat a line end as a blank) are not in this table; the C++ tests state
+those rules by hand.
 """
 
 import os
@@ -134,6 +135,8 @@ CASES = [
     ("text_right_after_quoted_text", ["T"], "'abc'def\n"),
     ("doubled_quote_before_line_end", ["TTT"], "'ab''\n'cd' e\n"),
     ("real_given_text", ["IRT"], "3 abc 2.5\n"),
+    ("quote_for_number_never_closed", ["IR"], "5 'unclosed\n1\n2\n"),
+    ("digits_glued_to_quote_are_text", ["TTI", "I"], "2'it' x'' 4 5\n6\n"),
     # End of file.
     ("empty_file", ["I"], ""),
     ("only_blank_lines", ["IIII"], "\n\n  \n"),
