@@ -40,8 +40,14 @@ std::string Of(std::string_view item, int number) {
 
 int SectionReader::Count(int32_t n, int limit, std::string_view items, std::string_view owner) {
   if (n > limit) {
-    std::string message = std::to_string(n) + " " + std::string(items) + " given";
-    if (!owner.empty()) message += " " + std::string(owner);
+    // "120 load cases given, ..." or "load case 3 has 120 concentrated loads, ...".
+    std::string message;
+    if (owner.empty()) {
+      message = std::to_string(n) + " " + std::string(items) + " given";
+    } else {
+      if (owner.starts_with("of ")) owner.remove_prefix(3);
+      message = std::string(owner) + " has " + std::to_string(n) + " " + std::string(items);
+    }
     message += ", at most " + std::to_string(limit) + " are allowed";
     in_.Fail(run::kStatusInputCapacity, message);
   }

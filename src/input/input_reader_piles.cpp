@@ -96,13 +96,14 @@ void SectionReader::ReadProperties() {
     // length by INC, so anything outside 1 to 100 cannot be analysed.
     if (prop.increments > model::kMaxPileIncrements) {
       in_.Fail(run::kStatusInputCapacity,
-               std::to_string(prop.increments) + " increments (INC) given " + owner + ", at most " +
+               "pile property " + std::to_string(p + 1) + " has " +
+                   std::to_string(prop.increments) + " increments (INC), at most " +
                    std::to_string(model::kMaxPileIncrements) + " are allowed");
     }
     if (prop.increments < 1) {
-      in_.Fail(run::kStatusInputMalformed, "the number of increments (INC) " + owner + " is " +
+      in_.Fail(run::kStatusInputMalformed, "pile property " + std::to_string(p + 1) + " has " +
                                                std::to_string(prop.increments) +
-                                               "; a pile needs at least 1 increment");
+                                               " increments (INC); a pile needs at least 1");
     }
     prop.sections.resize(nsec_read);
     for (size_t j = 0; j < prop.sections.size(); ++j) {
