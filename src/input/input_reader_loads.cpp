@@ -101,8 +101,9 @@ void SectionReader::ReadLoadCases() {
       // The echo prints any code but 1 as LOCAL while the load distribution would treat it as
       // global: refuse it rather than analyse loads in axes other than those shown.
       if (d.axis != 0 && d.axis != 1) {
-        in_.Fail(run::kStatusInputMalformed, "AXIS " + std::to_string(d.axis) + " " + line_owner +
-                                                 ": expected 0 (LOCAL) or 1 (GLOBAL)");
+        in_.FailAt(in_.ItemLine(1), run::kStatusInputMalformed,
+                   "AXIS " + std::to_string(d.axis) + " " + line_owner +
+                       ": expected 0 (LOCAL) or 1 (GLOBAL)");
       }
     }
 

@@ -95,15 +95,16 @@ void SectionReader::ReadProperties() {
     // The pile is cut into INC elements; the solvers hold at most 101 nodes and divide the
     // length by INC, so anything outside 1 to 100 cannot be analysed.
     if (prop.increments > model::kMaxPileIncrements) {
-      in_.Fail(run::kStatusInputCapacity,
-               "pile property " + std::to_string(p + 1) + " has " +
-                   std::to_string(prop.increments) + " increments (INC), at most " +
-                   std::to_string(model::kMaxPileIncrements) + " are allowed");
+      in_.FailAt(in_.ItemLine(0), run::kStatusInputCapacity,
+                 "pile property " + std::to_string(p + 1) + " has " +
+                     std::to_string(prop.increments) + " increments (INC), at most " +
+                     std::to_string(model::kMaxPileIncrements) + " are allowed");
     }
     if (prop.increments < 1) {
-      in_.Fail(run::kStatusInputMalformed, "pile property " + std::to_string(p + 1) + " has " +
-                                               std::to_string(prop.increments) +
-                                               " increments (INC); a pile needs at least 1");
+      in_.FailAt(in_.ItemLine(0), run::kStatusInputMalformed,
+                 "pile property " + std::to_string(p + 1) + " has " +
+                     std::to_string(prop.increments) +
+                     " increments (INC); a pile needs at least 1");
     }
     prop.sections.resize(nsec_read);
     for (size_t j = 0; j < prop.sections.size(); ++j) {

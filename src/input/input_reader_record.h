@@ -37,12 +37,13 @@ class Record {
     return Int(as_real_.back().value, what);
   }
 
-  // Reads the record and returns the number of the line it starts on.
+  // Reads the record and returns the number of the line its first value stands on.
   int Read() {
-    const int first_line = in_.LineNumber() + 1;
+    const int next_line = in_.LineNumber() + 1;
     in_.ReadRecord(std::span<const text::Item>(items_.data(), items_.size()));
     for (const AsReal& r : as_real_) *r.target = r.value;
-    return first_line;
+    const int first_item_line = in_.ItemLine(0);
+    return first_item_line > 0 ? first_item_line : next_line;
   }
 
  private:
