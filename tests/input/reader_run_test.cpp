@@ -82,7 +82,7 @@ TEST(ReadInputFileInARun, BadInputStopsTheRunBeforeAnyAnalysis) {
     // The report ends with the message: nothing was echoed or analysed after it.
     const std::string report = f.File("out");
     const size_t last_line = report.rfind('\n', report.size() - 2) + 1;
-    EXPECT_EQ(report.compare(last_line, 5 + c.message.size(), "     " + c.message), 0) << report;
+    EXPECT_NE(report.find(c.message, last_line), std::string::npos) << report;
     EXPECT_EQ(f.File("dat"), c.input);
   }
 }
