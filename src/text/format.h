@@ -51,7 +51,9 @@ std::vector<std::string> Pieces(std::string_view text, int width, int count);
 namespace detail {
 template <class T>
 void Append(std::vector<Value>& out, const T& v) {
-  if constexpr (std::is_same_v<T, bool>) {
+  if constexpr (std::is_same_v<T, char>) {
+    out.emplace_back(std::string(1, v));  // a single character is a text of length 1
+  } else if constexpr (std::is_same_v<T, bool>) {
     out.emplace_back(int64_t{v ? 1 : 0});
   } else if constexpr (std::is_integral_v<T>) {
     out.emplace_back(static_cast<int64_t>(v));

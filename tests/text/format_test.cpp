@@ -8,8 +8,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -122,6 +124,7 @@ TEST(LayoutValues, NumbersOfTheOtherKindAreConverted) {
       {"(I5)", {nan}, "*****\n"},
   });
   EXPECT_EQ(Format("(I2,I2)", true, false), " 1 0\n");
+  EXPECT_EQ(Format("(A3,A1,A2)", " KN", '-', " M"), " KN- M\n");
   EXPECT_EQ(Format("(3F5.1)", std::vector<double>{1, 2, 3}), "  1.0  2.0  3.0\n");
   EXPECT_EQ(Format("(2I3,A2)", std::array<int, 2>{4, 5}, "ok"), "  4  5ok\n");
 }
@@ -210,6 +213,101 @@ TEST(LayoutValues, PiecesSplitATitleForTwentyA4) {
   EXPECT_EQ(Format("(20A4)", pieces), title + "\n");
   // A text longer than the pieces is cut.
   EXPECT_EQ(Pieces(std::string(90, 'x'), 4, 20).back(), "xxxx");
+}
+
+}  // namespace
+}  // namespace korva::text
+
+namespace korva::text {
+namespace {
+
+// Whatever the value, a field of width w takes exactly w columns.
+TEST(LayoutRobustness, EveryFieldTakesExactlyItsWidth) {
+  std::mt19937_64 random(20240611);
+  const double specials[] = {0.0,
+                             -0.0,
+                             1e-320,
+                             -5e-324,
+                             1e308,
+                             -1.7976931348623157e308,
+                             0.5,
+                             9.5,
+                             0.05,
+                             99999.5,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+  for (int trial = 0; trial < 20000; ++trial) {
+    double v;
+    if (trial % 4 == 0) {
+      v = specials[trial / 4 % std::size(specials)];
+    } else {
+      uint64_t bits = random();
+      std::memcpy(&v, &bits, sizeof v);
+      if (trial % 4 == 1)
+        v = std::ldexp(static_cast<double>(bits % 2000000) - 1e6, trial % 40 - 20);
+    }
+    int w = 1 + static_cast<int>(random() % 30);
+    int d = static_cast<int>(random() % 12);
+    int k = static_cast<int>(random() % 4) - 1;
+    std::string layouts[] = {
+        "(F" + std::to_string(w) + "." + std::to_string(d) + ")",
+        "(" + std::to_string(k) + "P,F" + std::to_string(w) + "." + std::to_string(d) + ")",
+        "(" + std::to_string(k) + "P,G" + std::to_string(w) + "." + std::to_string(d + 2) + ")",
+        "(" + std::to_string(k) + "P,E" + std::to_string(w) + "." + std::to_string(d + 2) + ")",
+        "(ES" + std::to_string(w) + "." + std::to_string(d) + "E" + std::to_string(1 + d % 4) + ")",
+        "(D" + std::to_string(w) + "." + std::to_string(d + 1) + ")",
+        "(I" + std::to_string(w) + "." + std::to_string(d % (w + 1)) + ")",
+    };
+    for (const std::string& layout : layouts) {
+      SCOPED_TRACE(layout + " " + std::to_string(v));
+      std::string out = Format(layout, v);
+      ASSERT_EQ(out.size(), static_cast<size_t>(w) + 1);
+    }
+  }
+}
+
+// Layouts damaged at random either parse or are refused with std::invalid_argument.
+TEST(LayoutRobustness, DamagedLayoutsAreRefusedCleanly) {
+  std::ifstream in(std::string(KORVA_SOURCE_DIR) + "/tests/text/layout_corpus.txt");
+  std::vector<std::string> corpus;
+  for (std::string line; std::getline(in, line);) corpus.push_back(line);
+  ASSERT_FALSE(corpus.empty());
+  std::mt19937 random(7);
+  const std::string alphabet = "()',/$\\:0123456789.XIFEDGAPTLRS -\"";
+  int refused = 0;
+  for (int trial = 0; trial < 5000; ++trial) {
+    std::string layout = corpus[random() % corpus.size()];
+    for (int edits = 1 + random() % 3; edits > 0 && !layout.empty(); --edits) {
+      size_t at = random() % layout.size();
+      switch (random() % 3) {
+        case 0:
+          layout.erase(at, 1);
+          break;
+        case 1:
+          layout.insert(at, 1, alphabet[random() % alphabet.size()]);
+          break;
+        default:
+          layout[at] = alphabet[random() % alphabet.size()];
+          break;
+      }
+    }
+    try {
+      Layout parsed(layout);
+      std::vector<Value> values;
+      for (char kind : parsed.DataKinds()) {
+        if (kind == 'I')
+          values.emplace_back(int64_t{-42});
+        else if (kind == 'A')
+          values.emplace_back(std::string("TEXT"));
+        else
+          values.emplace_back(-1234.5678);
+      }
+      FormatValues(parsed, values);
+    } catch (const std::invalid_argument&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 100);
 }
 
 }  // namespace
