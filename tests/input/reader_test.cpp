@@ -414,6 +414,45 @@ TEST(ReadInputFile, FreeFormatRecordsInTheSections) {
        [](const model::ProjectModel& m) {
          EXPECT_EQ(m.load_cases[0].name, Padded("DEAD / LIVE, 1.0 D + 1.0 L"));
        }},
+      {"a flexible cap adds the plate record to the cap section",
+       {{4, "1 3 0 1 0 0 0 0 0 0 1 0"}, {6, "240.0 96.0 48.0\n120.0 -6.0 8 4 3600000.0 0.2"}},
+       [](const model::ProjectModel& m) {
+         EXPECT_EQ(m.cap.thickness_xx, 48.0);
+         EXPECT_EQ(m.cap.plate_y, 120.0);
+         EXPECT_EQ(m.cap.plate_z, -6.0);
+         EXPECT_EQ(m.cap.plate_elements_y, 8);
+         EXPECT_EQ(m.cap.plate_elements_z, 4);
+         EXPECT_EQ(m.cap.plate_modulus, 3.6e6);
+         EXPECT_EQ(m.cap.plate_poisson, 0.2);
+         EXPECT_EQ(m.load_cases.size(), 1u);
+       }},
+      {"a load case with no concentrated loads and no distributed-load lines",
+       {{14, "0"}, {15, testing::kDeleteLine}, {16, "0"}, {17, testing::kDeleteLine}},
+       [](const model::ProjectModel& m) {
+         EXPECT_TRUE(m.load_cases[0].concentrated_loads.empty());
+         EXPECT_TRUE(m.load_cases[0].distributed_load_lines.empty());
+         EXPECT_EQ(m.load_cases[0].name, Padded("CASE ONE"));
+         EXPECT_EQ(m.combinations[0].name, Padded("COMB ONE"));
+       }},
+      {"an analysis type other than 2 and 3 gives a pile group section of its header only",
+       {{4, "1 4 0 0 0 0 0 0 0 0 1 0"},
+        {16, "0"},
+        {17, testing::kDeleteLine},
+        {34, testing::kDeleteLine},
+        {35, testing::kDeleteLine},
+        {36, testing::kDeleteLine},
+        {37, testing::kDeleteLine},
+        {38, testing::kDeleteLine},
+        {39, testing::kDeleteLine},
+        {40, testing::kDeleteLine},
+        {60, "0"},
+        {61, testing::kDeleteLine},
+        {62, testing::kDeleteLine}},
+       [](const model::ProjectModel& m) {
+         EXPECT_TRUE(m.pile_groups.empty());
+         EXPECT_EQ(m.section_headers[6], Padded("PROPERTIES"));
+         EXPECT_EQ(m.properties.size(), 1u);
+       }},
       {"anything after the last section is ignored",
        {{62, "0\nTRAILING NOTES THE HOST MAY WRITE\n1 2 3"}},
        [](const model::ProjectModel& m) { EXPECT_EQ(m.py_print_requests.size(), 1u); }},
