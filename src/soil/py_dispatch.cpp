@@ -1,0 +1,239 @@
+#include "soil/py_dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "run/run.h"
+
+namespace korva::soil {
+
+// The criteria, one runner per soil type (each in its own file).
+int32_t RunSoftClay(run::Run& run, int32_t layer);
+int32_t RunStiffClayBelowWater(run::Run& run, int32_t layer);
+int32_t RunStiffClayAboveWater(run::Run& run, int32_t layer);
+int32_t RunStiffClayInitialK(run::Run& run, int32_t layer);
+
+namespace {
+
+// The dispatch table: entry t runs the layers of SoilType t (entry 0 unused). A null entry is a
+// soil type whose criterion is not built.
+constexpr LayerCriterion kCriteria[] = {
+    nullptr,
+    RunSoftClay,             // 1 soft clay
+    RunStiffClayBelowWater,  // 2 stiff clay below the water table
+    RunStiffClayAboveWater,  // 3 stiff clay above the water table
+    nullptr,                 // 4 sand
+    nullptr,                 // 5 curves specified by the user
+    nullptr,                 // 6 vuggy limestone
+    nullptr,                 // 7 silt
+    nullptr,                 // 8 sand, API criteria
+    nullptr,                 // 9 weak rock
+    RunStiffClayInitialK,    // 10 stiff clay above the water table, initial k
+    nullptr,                 // 11 liquefied sand
+};
+constexpr int32_t kLastSoilType = 11;
+
+constexpr const char* kSoilTypeTexts[] = {
+    "",
+    "THE SOIL IS A SOFT CLAY",
+    "THE SOIL IS A STIFF CLAY BELOW THE WATER TABLE",
+    "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE",
+    "THE SOIL IS A SAND",
+    "THE SOIL-RESISTANCE CURVES SPECIFIED BY THE USER",
+    "THE LAYER IS A VUGGY LIMESTONE",
+    "THE SOIL IS A SILT",
+    "THE SOIL IS A SAND USING API CRITERIA",
+    "THE LAYER IS A WEAK ROCK",
+    "THE SOIL IS A STIFF CLAY ABOVE THE WATER TABLE",
+    "THE SOIL IS A LIQUEFIED SAND",
+};
+
+const model::PileProperty& PropertyOf(run::Run& run, const PileSoilContext& pile) {
+  const auto& props = run.model.properties;
+  if (pile.property < 1 || pile.property > static_cast<int32_t>(props.size())) {
+    run.Fatal(run::kStatusInputReference,
+              "PILE GROUP " + std::to_string(pile.pile) + " REFERS TO PILE PROPERTY " +
+                  std::to_string(pile.property) + ", WHICH THE INPUT DATA FILE DOES NOT GIVE");
+  }
+  const model::PileProperty& p = props[pile.property - 1];
+  if (p.increments < 1 || p.increments > model::kMaxPileIncrements) {
+    run.Fatal(run::kStatusInputCapacity,
+              "PILE PROPERTY " + std::to_string(pile.property) + ": THE NUMBER OF INCREMENTS (" +
+                  std::to_string(p.increments) + ") MUST LIE BETWEEN 1 AND " +
+                  std::to_string(model::kMaxPileIncrements));
+  }
+  return p;
+}
+
+}  // namespace
+
+LayerCriterion CriterionFor(int32_t soil_type) {
+  if (soil_type < 1 || soil_type > kLastSoilType) soil_type = kSoftClay;
+  LayerCriterion c = kCriteria[soil_type];
+  if (c == nullptr) {
+    throw std::logic_error("the p-y criterion of soil type " + std::to_string(soil_type) + " (" +
+                           kSoilTypeTexts[soil_type] + ") is not built");
+  }
+  return c;
+}
+
+const char* SoilTypeText(int32_t soil_type) {
+  if (soil_type < 1 || soil_type > kLastSoilType) return "";
+  return kSoilTypeTexts[soil_type];
+}
+
+const char* SoilTypeSecondLine(int32_t soil_type) {
+  return soil_type == kStiffClayInitialK ? " USING INITIAL K VALUE" : "";
+}
+
+double& DispatchState::EquivalentDepth(int32_t pile, int32_t layer) {
+  if (pile < 1) pile = 1;
+  if (static_cast<std::size_t>(pile) > equivalent_depth_.size()) {
+    equivalent_depth_.resize(pile, std::array<double, kMaxLayers + 1>{});
+  }
+  return equivalent_depth_[pile - 1][layer];
+}
+
+PileSoilContext PileSoilContextFor(const run::Run& run, int32_t pile) {
+  PileSoilContext c;
+  c.pile = pile;
+  const auto& groups = run.model.pile_groups;
+  if (pile >= 1 && pile <= static_cast<int32_t>(groups.size())) {
+    const model::PileGroup& g = groups[pile - 1];
+    c.property = g.property;
+    c.head_x = g.cor_x;
+    c.ground = g.ground;
+  }
+  return c;
+}
+
+void AssignNodesToLayers(run::Run& run, int32_t fatal_status) {
+  DispatchState& s = run.State<DispatchState>();
+  const SoilProfile& prof = run.State<SoilProfile>();
+  const model::PileProperty& prop = PropertyOf(run, s.pile);
+  const int32_t nl = prof.nl;
+
+  s.print_mode = false;
+  s.nn = prop.increments + 1;
+  s.h = prop.length / prop.increments;
+  s.jf.fill(0);
+  s.jl.fill(0);
+
+  // Node positions. A node that lands within rounding of a layer boundary is put exactly on it:
+  // a boundary the engineer placed on a node must act as one (the node takes the lower layer and
+  // the boundary values), and a tip meant to end at the bottom of the profile must not be taken
+  // as reaching below it.
+  const double tol = 1.0e-9 * std::max({std::abs(prop.length), std::abs(s.pile.head_x),
+                                        nl > 0 ? std::abs(prof.xb[nl]) : 0.0});
+  for (int32_t j = 1; j <= s.nn; ++j) {
+    double x = s.pile.head_x + (j - 1) * s.h;
+    for (int32_t i = 1; i <= nl; ++i) {
+      if (std::abs(x - prof.xt[i]) <= tol) x = prof.xt[i];
+      if (std::abs(x - prof.xb[i]) <= tol) x = prof.xb[i];
+    }
+    s.node_x[j] = x;
+  }
+  s.node_x[s.nn + 1] = s.node_x[s.nn] + s.h;
+
+  const auto& groups = run.model.pile_groups;
+  const bool input_curves = run.model.control.user_py_curves == 1 && s.pile.pile >= 1 &&
+                            s.pile.pile <= static_cast<int32_t>(groups.size()) &&
+                            groups[s.pile.pile - 1].py_curve >= 0;
+  if (input_curves || nl == 0) return;
+
+  for (int32_t j = 2; j <= s.nn; ++j) {
+    if (s.node_x[j] > prof.xb[nl]) {
+      const std::string& lu3 = run.model.units.LengthUnit3;
+      const char* layout =
+          "(/,/,/,5X,'**** FATAL ERROR ****',/,5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
+          "', EXTENDS BELOW THE',/,5X,'BOTTOM OF THE DEEPEST LAYER.')";
+      run.output_report.Write(layout, prop.length, lu3);
+      run.runtime.Write(layout, prop.length, lu3);
+      run.runtime.Flush();
+      run.error_stream.Write(
+          "(1X,'PILE GROUP',I5,': THE TIP AT X =',1P,G13.5,' LIES BELOW THE BOTTOM OF THE',"
+          "' DEEPEST SOIL LAYER, X =',G13.5)",
+          s.pile.pile, s.node_x[s.nn], prof.xb[nl]);
+      run.status = fatal_status;
+      throw run::StopRun{fatal_status};
+    }
+  }
+
+  // JF(i): the first node at or below the top of layer i. Every boundary a node passes is
+  // recorded, so a layer thinner than the node spacing is not handed the next layer's node.
+  int32_t i = 1;
+  for (int32_t j = 1; j <= s.nn; ++j) {
+    while (i <= nl && s.node_x[j] >= prof.xt[i]) s.jf[i++] = j;
+  }
+  for (int32_t l = 1; l <= nl; ++l) {
+    if (s.jf[l] == 0) continue;  // below the tip
+    if (s.node_x[s.nn] <= prof.xb[l]) {
+      s.jl[l] = s.nn;
+    } else {
+      int32_t next = 0;
+      for (int32_t m = l + 1; m <= nl && next == 0; ++m) next = s.jf[m];
+      s.jl[l] = next == 0 ? s.nn : next - 1;
+    }
+    if (s.jl[l] < s.jf[l]) s.jf[l] = s.jl[l] = 0;  // no node lies inside this layer
+  }
+  if (s.jf[nl] != 0) s.jl[nl] = s.nn;
+}
+
+int32_t ComputeLayerSoilModuli(run::Run& run) {
+  DispatchState& s = run.State<DispatchState>();
+  const SoilProfile& prof = run.State<SoilProfile>();
+  const int32_t kpyop = run.model.control.KPYOP;
+
+  // GS is the ground line of the pile being treated, whatever the mode: a printed curve of pile g
+  // must not depend on which pile the analysis treated last.
+  s.gs = s.pile.ground;
+  // Nodes that no criterion reaches (above the top of the profile) have no soil; the sums are
+  // rebuilt from nothing so that no value of an earlier pile leaks into this one.
+  std::fill(s.node_secant_modulus.begin(), s.node_secant_modulus.end(), 0.0);
+  s.layer_resistance_sum.fill(0.0);
+  s.stiff_clay_previous_pc = 0.0;
+  s.cap_level_resistance = 0.0;
+
+  int32_t status = 0;
+  for (int32_t i = 1; i <= prof.nl; ++i) {
+    if (s.jf[i] == 0) continue;
+    if (kpyop == 0 && s.jf[i] == s.nn && s.jl[i] == s.nn) continue;  // only the tip
+    const int32_t layer_status = CriterionFor(prof.soil_type[i])(run, i);
+    if (layer_status != 0 && status == 0) status = layer_status;
+  }
+  if (status == 0) {
+    for (int32_t j = 1; j <= s.nn; ++j) {
+      if (s.node_x[j] - s.pile.head_x - s.gs < kSurfaceDepth) s.node_secant_modulus[j] = 0.0;
+    }
+  }
+  return status;
+}
+
+int32_t SetUpPrintNode(run::Run& run, const PileSoilContext& pile, double depth,
+                       std::span<const double> deflections) {
+  DispatchState& s = run.State<DispatchState>();
+  const SoilProfile& prof = run.State<SoilProfile>();
+  const model::PileProperty& prop = PropertyOf(run, pile);
+  s.pile = pile;
+  s.print_mode = true;
+  s.nn = 1;
+  s.h = prop.length / prop.increments;
+  s.node_x[1] = depth;
+  s.node_x[2] = depth + s.h;
+  s.jf.fill(0);
+  s.jl.fill(0);
+  const std::size_t n = std::min(deflections.size(), s.print_deflections.size());
+  s.print_count = static_cast<int32_t>(n);
+  std::copy_n(deflections.begin(), n, s.print_deflections.begin());
+  for (int32_t l = 1; l <= prof.nl; ++l) {
+    if (depth < prof.xb[l]) {
+      s.jf[l] = s.jl[l] = 1;
+      return l;
+    }
+  }
+  return 0;
+}
+
+}  // namespace korva::soil

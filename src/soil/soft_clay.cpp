@@ -1,0 +1,118 @@
+// Soft clay (soil type 1, and any code outside the table): the cube-root curve
+// p = 0.5 pu (y/y50)^(1/3) up to pu at 8 y50 under static loading; under cyclic loading the
+// resistance beyond 3 y50 falls to 0.72 pu, and above the critical depth xr on to
+// 0.72 pu zz/xr at 15 y50.
+
+#include <algorithm>
+#include <cmath>
+
+#include "run/run.h"
+#include "soil/clay_common.h"
+#include "soil/equivalent_depth.h"
+
+namespace korva::soil {
+
+namespace {
+
+// A critical depth below this (no strength) is replaced by the pile width.
+constexpr double kTinyCriticalDepth = double(1.0e-6f);
+
+class SoftClay : public PyCriterion {
+ public:
+  int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
+    int32_t status = 0;
+    c_ = env.Strength(site.x, status);
+    if (status != 0) return status;
+    gamma_ = env.AverageUnitWeight(site.x, status);
+    if (status != 0) return status;
+    e50_ = env.Strain50(site.x);
+    static_ = env.static_loading;
+    return CheckClayStrain(env, site, e50_);
+  }
+
+  double EquivalentDepth(CriterionEnv& /*env*/, const NodeSite& site, double s) override {
+    return EquivalentDepthSoftClay(s, site.b, c_, gamma_, static_);
+  }
+
+  void Ultimate(CriterionEnv& /*env*/, const NodeSite& site) override {
+    b_ = site.b;
+    zz_ = site.zz;
+    const double np = c_ > 0.0 ? 3.0 + gamma_ * zz_ / c_ + 0.5 * zz_ / b_ : 0.0;
+    pu_ = b_ * c_ * std::min(np, 9.0);
+    y50_ = 2.5 * e50_ * b_;
+    const double den = 0.5 * c_ + b_ * gamma_;
+    xr_ = den > 0.0 ? 6.0 * b_ * c_ / den : 0.0;
+    if (xr_ < kTinyCriticalDepth) xr_ = b_;
+  }
+
+  double Resistance(double y) const override {
+    const double rise = 0.5 * pu_ * std::pow(y / y50_, 1.0 / 3.0);
+    if (y <= 3.0 * y50_) return rise;
+    if (static_) return y <= 8.0 * y50_ ? rise : pu_;
+    const double cyclic = kClayCyclicFactor * pu_;
+    if (zz_ >= xr_) return cyclic;
+    const double residual = cyclic * zz_ / xr_;
+    if (y > 15.0 * y50_) return residual;
+    return cyclic + (residual - cyclic) * (y - 3.0 * y50_) / (15.0 * y50_ - 3.0 * y50_);
+  }
+
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return 0.5 * pu_ * std::pow(y50_ / env.state.min_deflection, 2.0 / 3.0) / y50_;
+  }
+
+  void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
+    y[0] = 0.0;
+    y[1] = 0.008 * y50_;
+    for (int i = 1; i <= 12; ++i) y[1 + i] = 0.25 * i * y50_;
+    y[14] = 8.0 * y50_;
+    y[15] = 15.0 * y50_;
+    y[16] = 20.0 * y50_;
+  }
+
+  void AddLayerResistance(CriterionEnv& env, const NodeSite& site) override {
+    double& sum = env.state.layer_resistance_sum[site.layer];
+    if (static_) {
+      sum += site.h * pu_;
+    } else {
+      sum += site.h * kClayCyclicFactor * pu_;
+      if (zz_ < xr_) sum += site.h * kClayCyclicFactor * pu_ * zz_ / xr_;
+    }
+    ApplyFirstLayerRule(env, site, pu_);
+  }
+
+  void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
+    const ClayLabels u = ClayLabelsOf(env);
+    auto& out = env.run.output_report;
+    out.Write(
+        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,6X,A3,A1,"
+        "A2,A2,A1,3X,A3,A1,A2,A2,A1)",
+        u.length, u.length, u.force, model::kLabelSlash, u.length, model::kLabelPower,
+        model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
+        model::kLabelThree);
+    out.Write("(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)", site.z, site.b, c_, gamma_, e50_);
+    out.Write("(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)", u.length, u.force, model::kLabelSlash, u.length);
+  }
+
+  void BeforePrintedPoint(CriterionEnv& env, int32_t i, double y, double /*p*/) override {
+    if (i > 1 && y < env.state.min_deflection) {
+      env.run.output_report.Write(
+          "(/,29X,'**** WARNING ****',/,5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM',/,5X,"
+          "'USED A SOIL MODULUS OF ',E12.4)",
+          SmallDeflectionModulus(env));
+    }
+  }
+
+ private:
+  bool static_ = true;
+  double c_ = 0.0, gamma_ = 0.0, e50_ = 0.0;
+  double b_ = 0.0, zz_ = 0.0, pu_ = 0.0, y50_ = 0.0, xr_ = 0.0;
+};
+
+}  // namespace
+
+int32_t RunSoftClay(run::Run& run, int32_t layer) {
+  SoftClay criterion;
+  return RunCriterionProtocol(run, layer, criterion);
+}
+
+}  // namespace korva::soil

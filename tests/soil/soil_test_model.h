@@ -1,0 +1,83 @@
+#pragma once
+// Small hand-built models for the soil and section tests: one property of uniform width, soil
+// layers given by their top and bottom rows, and pile rows.
+
+#include <initializer_list>
+
+#include "model/project_model.h"
+#include "pile/section_table.h"
+#include "run/run.h"
+#include "soil/py_dispatch.h"
+#include "soil/soil_profile.h"
+
+namespace korva::soil::testing {
+
+// Values of one soil-layer row by name (the order of the input row).
+struct SoilRow {
+  double gamma = 0.0, c = 0.0, phi_deg = 0.0, k = 0.0, er = 0.0, e50 = 0.0, rqd = 0.0, fmax = 0.0,
+         tipmax = 0.0;
+};
+
+inline model::SoilLayer Layer(int32_t type, double top, double bottom, const SoilRow& t,
+                              const SoilRow& b) {
+  model::SoilLayer l;
+  l.soil_type = type;
+  l.x_top = top;
+  l.x_bottom = bottom;
+  l.rows_given = 2;
+  l.values_given = 9;
+  for (int r = 0; r < 2; ++r) {
+    const SoilRow& v = r == 0 ? t : b;
+    l.rows[r] = {v.gamma, v.c, v.phi_deg, v.k, v.er, v.e50, v.rqd, v.fmax, v.tipmax, 0.0};
+  }
+  return l;
+}
+
+// A property of `increments` elements over `length`, one section of a solid cross section of
+// width `width`, modulus e.
+inline void AddUniformProperty(model::ProjectModel& m, double length, int32_t increments,
+                               double width, double e = 29.0e6) {
+  model::CrossSection cs;
+  cs.name = "TEST";
+  cs.dimensions[model::kDiameter] = width;
+  cs.properties[model::kArea] = width * width;
+  m.cross_sections.push_back(cs);
+  model::PileProperty p;
+  p.pile_type = model::kDrivenPile;
+  p.increments = increments;
+  p.length = length;
+  p.e = e;
+  model::PileSection s;
+  s.from = 0.0;
+  s.to = length;
+  s.cross_section = static_cast<int32_t>(m.cross_sections.size());
+  p.sections.push_back(s);
+  m.properties.push_back(p);
+}
+
+inline void AddPile(model::ProjectModel& m, int32_t property, double head_x, double ground) {
+  model::PileGroup g;
+  g.property = property;
+  g.cor_x = head_x;
+  g.ground = ground;
+  m.pile_groups.push_back(g);
+}
+
+// English units, static loading, analysis mode (KPYOP 0).
+inline void SetEnglishStatic(run::Run& run) {
+  run.model.control.units_code = 1;
+  run.model.units = model::UnitLabelsFor(1);
+  run.model.control.current.loading_kind = 1;
+  run.model.control.current.cycles = 0.0;
+}
+
+// Builds the sections and the profile, and makes pile `pile` the current pile of the dispatch.
+inline DispatchState& Prepare(run::Run& run, int32_t pile = 1) {
+  pile::PrepareSectionStiffness(run);
+  BuildSoilProfile(run);
+  DispatchState& s = run.State<DispatchState>();
+  s.pile = PileSoilContextFor(run, pile);
+  return s;
+}
+
+}  // namespace korva::soil::testing
