@@ -1,0 +1,57 @@
+#include "axial/strength_table.h"
+
+#include "run/run.h"
+
+namespace korva::axial {
+namespace {
+
+constexpr double kMinRowSpacing = 1e-6;
+
+double Interpolate(AxialContext& ctx, std::span<const double> xs, std::span<const double> vs,
+                   double x, int32_t status, const char* table_text) {
+  const size_t n = xs.size();
+  size_t k = 0;
+  for (size_t i = 1; i < n; ++i) {
+    if (x < xs[i]) {
+      k = i;
+      break;
+    }
+  }
+  if (k == 0) {
+    if (n >= 2 && x <= xs[n - 1]) {
+      k = n - 1;
+    } else {
+      const std::string layout =
+          std::string("(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,") +
+          "'IS BEYOND THE EXTENT OF/',5X,'" + table_text + "')";
+      ctx.run.output_report.Write(layout, x);
+      ctx.run.runtime.Write(layout, x);
+      ctx.run.runtime.Flush();
+      ctx.run.status = status;
+      throw run::StopRun{status};
+    }
+  }
+  const double d = xs[k] - xs[k - 1];
+  if (d >= kMinRowSpacing) return vs[k - 1] + (vs[k] - vs[k - 1]) * (x - xs[k - 1]) / d;
+  return (vs[k - 1] + vs[k]) / 2.0;
+}
+
+}  // namespace
+
+double SideFrictionAt(AxialContext& ctx, double x) {
+  return Interpolate(ctx, ctx.soil.RowX(), ctx.soil.RowSideFriction(), x,
+                     run::kStatusOutsideSideFrictionProfile, "THE INPUT MAX. LOAD TRANSFER");
+}
+
+double TipResistanceAt(AxialContext& ctx, double x) {
+  return Interpolate(ctx, ctx.soil.RowX(), ctx.soil.RowTipResistance(), x,
+                     run::kStatusOutsideTipResistanceProfile, "THE INPUT MAX. LOAD TRANSFER");
+}
+
+double FrictionAngleAt(AxialContext& ctx, double x) {
+  return Interpolate(ctx, ctx.soil.RowX(), ctx.soil.RowFrictionAngle(), x,
+                     run::kStatusOutsideAxialFrictionAngleProfile,
+                     "THE INPUT STRENGTH CURVE, BPHI");
+}
+
+}  // namespace korva::axial

@@ -1,0 +1,135 @@
+#include "axial/torque_rotation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "axial/curve_points.h"
+#include "axial/load_settlement.h"
+#include "axial/pile_axial_data.h"
+#include "axial/side_friction.h"
+#include "axial/strength_table.h"
+#include "run/run.h"
+
+namespace korva::axial {
+namespace {
+
+constexpr std::array<double, kCurveResultPoints> kTipMovementInches = {
+    0.0001, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1.0, 2.0};
+
+// The top and the middle of the first layer carry no torsional friction.
+constexpr double kTopFriction = 1e-6;
+constexpr double kPullOutTipArea = 1e-4;
+constexpr double kZeroTip = 1e-14;
+constexpr double kNoValue = 1e-10;
+constexpr double kMinTorsionalRigidity = 1e-6;
+constexpr double kClayBearingFactor = 9.0;
+constexpr double kQuarterPi = 0.7854;
+constexpr double kPi = 3.1416;
+
+void TipWarning(AxialContext& ctx, int32_t status, const char* text) {
+  const std::string layout = std::string("(/,29X,'**** WARNING ****',/,5X,'") + text + "')";
+  ctx.run.output_report.Write(layout);
+  ctx.run.runtime.Write(layout);
+  ctx.run.runtime.Flush();
+  ctx.run.status = status;
+  throw run::StopRun{status};
+}
+
+std::vector<SideCurvePoint> BuildSidePoints(AxialContext& ctx, const PileAxialData& pile) {
+  AxialSoil& soil = ctx.soil;
+  const int layers = soil.LayerCount();
+  std::vector<SideCurvePoint> points;
+  points.reserve(3 * layers);
+  for (int layer = 1; layer <= layers; ++layer) {
+    const int32_t type = soil.LayerSoilType(layer);
+    for (double x : LayerCurvePointDepths(soil.LayerTop(layer), soil.LayerBottom(layer), 0.0)) {
+      double fmax;
+      if (points.size() < 2) {
+        fmax = kTopFriction;
+      } else {
+        // The user's value only; a negative one counts as none.
+        fmax = std::max(SideFrictionAt(ctx, x), 0.0);
+      }
+      points.push_back(MakeSidePoint(ctx, pile.pile_type, pile.d1, x, type, fmax));
+    }
+  }
+  return points;
+}
+
+// A driven pile whose tip bears on a cohesive soil must have an E50 and a tip capacity there,
+// as for its load-settlement curve. The capacity serves only this check.
+void CheckTip(AxialContext& ctx, const PileAxialData& pile, double x, double area) {
+  if (pile.pile_type == model::kDrilledShaft) return;
+  const int32_t t = TipSoilType(ctx.soil, x);
+  const bool cohesive = t == 1 || t == 2 || t == 3 || t == 6 || t == 10;
+  if (!cohesive && t != 5) return;
+  // E50 is not a parameter of a layer with user p-y curves (its profile value is zero), so a
+  // tip in such a layer is checked for its tip capacity only.
+  if (cohesive && std::fabs(ctx.soil.Strain50At(x)) < kZeroTip) {
+    TipWarning(ctx, run::kStatusTorqueRotationZeroE50,
+               "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
+  }
+  double q = TipResistanceAt(ctx, x) * area;
+  if (q < kNoValue) {
+    if (cohesive) {
+      q = kClayBearingFactor * ctx.soil.StrengthAt(x) * area;
+    } else {
+      const double phi = ctx.soil.FrictionAngleAt(x);
+      const double nq =
+          std::pow(std::tan(kQuarterPi + phi / 2.0), 2) * std::exp(kPi * std::tan(phi));
+      const double depth = std::max(x - ctx.soil.GroundSurface(), 0.0);
+      q = depth * ctx.soil.AverageUnitWeightAbove(x) * nq * area;
+    }
+  }
+  if (std::fabs(q) < kZeroTip) {
+    TipWarning(ctx, run::kStatusTorqueRotationZeroTip,
+               "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
+  }
+}
+
+}  // namespace
+
+std::array<double, kCurveResultPoints> TipRotations(UnitSystem units, double d1) {
+  std::array<double, kCurveResultPoints> r{};
+  for (int i = 0; i < kCurveResultPoints; ++i) {
+    r[i] = FromInches(units, kTipMovementInches[i]) / (d1 / 2.0);
+  }
+  return r;
+}
+
+std::array<HeadPoint, kCurveResultPoints> GenerateTorqueRotation(run::Run& run, AxialSoil& soil,
+                                                                 int32_t property, int32_t branch) {
+  AxialContext ctx{run, soil, UnitSystemOf(run.model.control.units_code), property};
+  const PileAxialData pile = ReadPileAxialData(ctx);
+  std::vector<SideCurvePoint> points = BuildSidePoints(ctx, pile);
+  const double head = HeadCoordinate(ctx, CurveKind::kTorqueRotation, branch == kPullOutBranch);
+  for (SideCurvePoint& p : points) p.depth -= head;
+
+  bool zero_rigidity = false;
+  for (size_t i = 1; i < pile.torsion.size(); i += 2) {
+    if (pile.torsion[i].value <= kMinTorsionalRigidity) {
+      const char* layout = "(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)";
+      run.output_report.Write(layout);
+      run.runtime.Write(layout);
+      zero_rigidity = true;
+    }
+  }
+  // The twist of a section without torsional rigidity is unbounded: no curve can be built.
+  if (zero_rigidity) {
+    PropertyCannotCarryCurve(ctx, "A SECTION HAS NO TORSIONAL RIGIDITY (GJ IS NOT POSITIVE)");
+  }
+
+  CheckTip(ctx, pile, pile.length + head,
+           branch == kPullOutBranch ? kPullOutTipArea : pile.tip_area);
+  SegmentScheme scheme;
+  scheme.length = pile.length;
+  scheme.segments = pile.segments;
+  scheme.diameter = pile.d1;
+  scheme.torsion = true;
+  scheme.curve_name = "TORQUE-ROTATION";
+  return IntegrateFromTip(ctx, scheme, points, pile.torsion, nullptr,
+                          TipRotations(ctx.units, pile.d1));
+}
+
+}  // namespace korva::axial
