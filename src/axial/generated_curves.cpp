@@ -3,6 +3,7 @@
 #include <string>
 
 #include "axial/load_settlement.h"
+#include "axial/profile_axial_soil.h"
 #include "axial/torque_rotation.h"
 #include "run/run.h"
 
@@ -78,6 +79,16 @@ int32_t GenerateLoadSettlementCurve(run::Run& run, AxialSoil& soil, int32_t prop
 
 int32_t GenerateTorqueRotationCurve(run::Run& run, AxialSoil& soil, int32_t property) {
   return Generate(run, soil, property, true, &GenerateTorqueRotation);
+}
+
+int32_t GenerateLoadSettlementCurve(run::Run& run, int32_t property) {
+  ProfileAxialSoil soil(run, run.State<soil::SoilProfile>());
+  return GenerateLoadSettlementCurve(run, soil, property);
+}
+
+int32_t GenerateTorqueRotationCurve(run::Run& run, int32_t property) {
+  ProfileAxialSoil soil(run, run.State<soil::SoilProfile>());
+  return GenerateTorqueRotationCurve(run, soil, property);
 }
 
 const GeneratedCurve& GeneratedLoadSettlement(run::Run& run, int32_t property) {

@@ -38,10 +38,13 @@ struct GeneratedCurvesState {
 // Generates both branches of the load-settlement curve of `property` and stores the assembled
 // curve. Returns the status: 0, or the code of the fatal condition met (its message has been
 // written, run.status holds it and the stored curve is left empty); the caller then stops the
-// run.
+// run. The first form reads the run's working soil profile (soil::BuildSoilProfile has built
+// it); the second a given profile.
+int32_t GenerateLoadSettlementCurve(run::Run& run, int32_t property);
 int32_t GenerateLoadSettlementCurve(run::Run& run, AxialSoil& soil, int32_t property);
 
 // The same for the torque-rotation curve.
+int32_t GenerateTorqueRotationCurve(run::Run& run, int32_t property);
 int32_t GenerateTorqueRotationCurve(run::Run& run, AxialSoil& soil, int32_t property);
 
 // The stored curves of `property` (1 to the number of properties).

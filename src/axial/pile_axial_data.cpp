@@ -33,6 +33,7 @@ PileAxialData ReadPileAxialData(AxialContext& ctx) {
                                                   std::to_string(m.properties.size()) +
                                                   " PILE PROPERTIES.");
   }
+  if (ctx.soil.LayerCount() < 1) PropertyCannotCarryCurve(ctx, "THE SOIL PROFILE HAS NO LAYERS");
   const model::PileProperty& prop = m.properties[p - 1];
   PileAxialData d;
   d.pile_type = prop.pile_type;
