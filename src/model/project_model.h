@@ -43,6 +43,11 @@ struct ControlParameters {
   int32_t KPYOP = 0;  // 1 generate and analyse, 0 no p-y output, -1 p-y curves only
   int32_t unused_12 = 0;
   AnalysisControl current;  // copied from the case or combination before each analysis
+  // Also set per analysis: the resistance factors of the stress checks (those of the combination
+  // being analysed, 1.0 for a load case) and whether a combination is being analysed.
+  double bending_rf = 1.0;
+  double shear_rf = 1.0;
+  bool analysing_combination = false;
 };
 
 struct PileCap {
