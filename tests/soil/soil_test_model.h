@@ -81,3 +81,28 @@ inline DispatchState& Prepare(run::Run& run, int32_t pile = 1) {
 }
 
 }  // namespace korva::soil::testing
+
+namespace korva::soil::testing {
+
+// A pile 12 wide and 96 long in 4 elements (nodes at X = 0, 24, 48, 72, 96), head at X = 0 and
+// the ground line at the head, in one layer of `type` from X = 0 to 100 with uniform values.
+inline DispatchState& UniformClay(run::Run& run, int32_t type, const SoilRow& row,
+                                  bool static_loading = true) {
+  SetEnglishStatic(run);
+  run.model.control.current.loading_kind = static_loading ? 1 : 0;
+  AddUniformProperty(run.model, 96.0, 4, 12.0);
+  AddPile(run.model, 1, 0.0, 0.0);
+  run.model.soil_layers.push_back(Layer(type, 0.0, 100.0, row, row));
+  DispatchState& s = Prepare(run);
+  AssignNodesToLayers(run);
+  return s;
+}
+
+// Sets every node's deflection to y and runs the dispatch; returns its status.
+inline int32_t ModuliAt(run::Run& run, double y) {
+  DispatchState& s = run.State<DispatchState>();
+  for (int j = 1; j <= s.nn; ++j) s.node_deflection[j] = y;
+  return ComputeLayerSoilModuli(run);
+}
+
+}  // namespace korva::soil::testing
