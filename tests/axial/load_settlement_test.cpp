@@ -314,11 +314,19 @@ TEST(LoadSettlement, PropertyThatCannotCarryACurveStopsTheRunWithAMessage) {
     EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 1), k.status);
     EXPECT_EQ(f.run.status, k.status);
     const std::string& report = f.run.output_report.Text();
-    EXPECT_NE(report.find("**** FATAL ERROR ****"), std::string::npos);
+    EXPECT_EQ(report.rfind("\n     **** FATAL ERROR ****\n     ", 0), 0u) << report;
     EXPECT_NE(report.find(k.message), std::string::npos) << report;
   }
+  // The whole message, once.
   auto f_owner = OneClayLayer();
   PileFixture& f = *f_owner;
+  f.run.model.cross_sections[0].properties[model::kArea] = 0;
+  EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 1), run::kStatusPropertyCannotCarryCurve);
+  EXPECT_EQ(
+      f.run.output_report.Text(),
+      "\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: A SECTION HAS NO AXIAL STIFFNESS (E"
+      " TIMES AREA IS NOT POSITIVE); ITS LOAD-SETTLEMENT AND TORQUE-ROTATION CURVES CANNOT"
+      " BE GENERATED.\n");
   EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 2), run::kStatusInputReference);
 }
 

@@ -343,15 +343,12 @@ TEST(UserUnits, DefaultsWithUnitConstantsStopTheRun) {
     } catch (const run::StopRun& stop) {
       EXPECT_TRUE(k.stops);
       EXPECT_EQ(stop.status, run::kStatusUserUnitsNeedValues);
-      EXPECT_NE(f.run.output_report.Text().find("**** FATAL ERROR ****"), std::string::npos);
-      EXPECT_NE(f.run.output_report.Text().find(
-                    "PILE PROPERTY 1: THE DEFAULT ULTIMATE UNIT " +
+      EXPECT_EQ(f.run.output_report.Text(),
+                "\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: THE DEFAULT ULTIMATE UNIT " +
                     std::string(k.tip ? "TIP RESISTANCE" : "SIDE FRICTION") +
                     " AT X = 50 IS DEFINED FOR ENGLISH AND SI UNITS ONLY. WITH USER-DEFINED"
                     " UNITS GIVE THE ULTIMATE UNIT SIDE FRICTION AND THE ULTIMATE UNIT TIP"
-                    " RESISTANCE OF EVERY SOIL LAYER."),
-                std::string::npos)
-          << f.run.output_report.Text();
+                    " RESISTANCE OF EVERY SOIL LAYER.\n");
     }
   }
 }

@@ -137,7 +137,6 @@ TEST(TorqueRotation, ZeroTorsionalRigidityIsReportedAndStopsTheRun) {
   // The load-settlement curve does not need GJ, and nothing goes to the curve file here.
   f.run.output_report.ClearText();
   EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 1), 0);
-  const std::string file = f.run.load_transfer.Text();
   PileFixture g({UniformLayer(1, 0.0, 600.0, kClay)});
   AddPile(g, kDriven);
   ASSERT_EQ(GenerateTorqueRotationCurve(g.run, g.soil, 1), 0);
