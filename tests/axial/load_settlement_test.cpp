@@ -129,8 +129,12 @@ TEST(LoadSettlement, ElasticPileCompressionExceedsPullOutByAboutTheTipForce) {
     const HeadPoint& pull = c.points[8 - i];
     const double difference = push.force + pull.force;
     const double tip_force = ResistanceAt(q, w[i]);
-    if (w[i] <= 0.05) EXPECT_GT(difference, tip_force);
-    if (w[i] >= 0.5) EXPECT_NEAR(difference, tip_force, 1e-3 * tip_force);
+    if (w[i] <= 0.05) {
+      EXPECT_GT(difference, tip_force);
+    }
+    if (w[i] >= 0.5) {
+      EXPECT_NEAR(difference, tip_force, 1e-3 * tip_force);
+    }
     EXPECT_GT(push.displacement, w[i]);  // the head settles more than the tip
     EXPECT_GT(-pull.displacement, w[i]);
   }
