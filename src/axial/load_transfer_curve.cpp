@@ -28,7 +28,9 @@ constexpr Nine kDrilledMovement = {0.001, 0.002, 0.003, 0.005, 0.006, 0.008, 0.0
 constexpr Nine kDrilledClayRatio = {0.51, 0.72, 0.9, 0.925, 0.945, 0.955, 0.925, 0.9, 0.835};
 constexpr Nine kDrilledSandRatio = {0.335, 0.58, 0.72, 0.86, 0.91, 0.95, 0.965, 0.96, 0.95};
 
-// A drilled shaft in a user-curve layer takes the sand curve above this friction angle.
+// A drilled shaft in a user-curve layer takes the sand curve above this friction angle and the
+// clay curve at it or below (the profile holds no friction angle for such a layer, so in practice
+// the clay curve).
 constexpr double kUserLayerSandAngle = 1.0;
 
 double SandInitialStiffness(double phi) {
