@@ -1,0 +1,134 @@
+#pragma once
+// The laterally loaded pile: one pile of the group under a prescribed lateral displacement and
+// rotation of its head in its two lateral planes, with an axial force constant along the pile.
+//
+// The pile is a beam-column on nonlinear soil springs, cut into N increments of length h and
+// solved by finite differences. Plane y (deflection along local y, bending stiffness E Iz) and
+// plane z (along local z, E Iy) are two independent beam-columns that share one secant soil
+// modulus per node, taken at the resultant of the two deflections; the moduli are iterated until
+// no node deflection changes by TolDeflection or more between two solves.
+//
+// Usage (the pile-head response, for pile g, after it has placed the nodes in the soil layers):
+//   LateralResult r = LateralPileAnalysis(run, g, head);
+//   if (r.status != 0) ... fatal: the soil-modulus computation failed (22, 23, 24, ...)
+//   if (run.cap_errors.state == run::kCapErrorPileNotConverged) ... the evaluation is void
+// The node results of the last call stay in run.State<LateralPileState>() for the print pass.
+//
+// INDEXING: solver index m = j + 3 for the real node j = 1..N+1 (m = 4 the head, N + 4 the tip);
+// m = 1..3 lie above the head and N+5..N+7 below the tip (imaginary nodes). Element m of every
+// array is index m; element 0 is unused.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "model/capacities.h"
+
+namespace korva::run {
+class Run;
+}
+
+namespace korva::pile {
+
+inline constexpr int32_t kHeadIndex = 4;
+// Indices 1..N+7, with N at most 100.
+inline constexpr int32_t kSolverArraySize = model::kMaxPileIncrements + 8;
+using SolverArray = std::array<double, kSolverArraySize>;
+
+// The prescribed state of the head in one plane.
+struct HeadCondition {
+  int32_t connect = 1;      // 1 "PIN", 2 "FIX", anything else "RES"
+  double deflection = 0.0;  // imposed head deflection
+  double rotation = 0.0;    // the plane's rotation argument: the head slope of "FIX" is minus it
+  double spring = 0.0;      // rotational spring kr of "RES"
+};
+
+// One lateral plane of the pile: the finite-difference unknowns, the recursion coefficients
+// y(m) = A(m) y(m+1) + B(m) y(m+2) + C(m), and the results along the pile.
+struct LateralPlane {
+  SolverArray y{};           // deflection
+  SolverArray y_previous{};  // deflection of the previous solve (m = 4..N+4)
+  SolverArray ei{};          // flexural rigidity
+  SolverArray q{};           // distributed load per unit length
+  SolverArray a{}, b{}, c{};
+  // After convergence.
+  SolverArray slope{};      // m = 4..N+5
+  SolverArray moment{};     // internal sign, M = -EI y''; m = 3..N+6 (0 at 3 and N+6)
+  SolverArray shear{};      // m = 4..N+4
+  SolverArray reaction{};   // soil reaction p = Es y, m = 4..N+4
+  double head_force = 0.0;  // integral of soil reaction minus distributed load
+};
+
+// Working state of the lateral pile solver, one per run (run.State<LateralPileState>()). All of
+// it is rewritten by every call; the print pass of the same call reads it.
+struct LateralPileState {
+  int32_t pile = 0;
+  int32_t property = 0;
+  int32_t n = 0;           // increments
+  double h = 0.0;          // node spacing
+  int32_t iterations = 0;  // solves made by the last call (its final counter)
+  bool converged = false;  // the last call produced results
+  double axial = 0.0;      // P, compression positive
+  double torque = 0.0;     // T at the head (printed only)
+
+  LateralPlane plane_y, plane_z;
+  SolverArray es{};             // soil modulus, shared by both planes
+  SolverArray stress{};         // total stress at the extreme fibre, m = 4..N+4
+  SolverArray bending_ratio{};  // DCb
+  SolverArray shear_ratio{};    // DCs
+
+  // Pile-top vectors in local axes, in DOF order (axial, y, z, twist, about y, about z). The
+  // displacement is written by the pile-head response before the call; the forces are
+  // (P, Vy, Vz, T, -Mz, My) of the last converged call.
+  std::array<double, 6> local_head_displacement{};
+  std::array<double, 6> local_head_forces{};
+  double head_stress = 0.0;
+};
+
+// What the solver is asked: the head displacements and rotation arguments of both planes, the
+// axial force and the torque.
+struct LateralHeadLoad {
+  double uy = 0.0;       // lateral head displacement along local y
+  double theta_y = 0.0;  // rotation argument of plane y (minus the local rotation about z)
+  double uz = 0.0;       // along local z
+  double theta_z = 0.0;  // rotation argument of plane z (the local rotation about y)
+  double axial = 0.0;    // P, compression positive, already times the axial multiplier
+  double torque = 0.0;   // T, used only for the printed head forces
+};
+
+struct LateralResult {
+  double vy = 0.0;     // lateral head force of plane y
+  double vz = 0.0;     // of plane z
+  double my = 0.0;     // head moment of plane y, internal sign (M = -EI y'')
+  double mz = 0.0;     // head moment of plane z
+  int32_t status = 0;  // 0, or the fatal status of the soil-modulus computation
+};
+
+// Analyses pile row g under `head`. The nodes of the pile must have been placed in the soil
+// layers for this pile (soil::AssignNodesToLayers); when the p-y dispatch holds another pile,
+// this places them itself. When the solves do not settle within MaxIterPile, writes the
+// "NO CLOSURE OF A LLP" warning, sets the shared error state to 1 and returns zero forces with
+// status 0. A property with a length that is not positive stops the run (it cannot be cut into
+// increments).
+LateralResult LateralPileAnalysis(run::Run& run, int32_t g, const LateralHeadLoad& head);
+
+// The pieces of one solve, on one plane (n increments, spacing h, axial force P).
+
+// The two boundary rows at the head (indices 3 and 4): the imposed deflection, and zero moment
+// ("PIN"), the imposed slope ("FIX") or the moment of the rotational spring ("RES", with the
+// rigidity EI(4) the next solve uses).
+void SetHeadRows(LateralPlane& plane, const HeadCondition& head, double h);
+
+// Forward elimination over m = 5..N+5, the tip conditions (no moment, no shear) and the back
+// substitution, with soil moduli `es`. The deflections of the previous solve are kept in
+// y_previous first. A zero pivot gives a zero row; a singular tip system leaves the two
+// imaginary tip deflections at 0.
+void SolveBeamColumn(LateralPlane& plane, std::span<const double> es, int32_t n, double h,
+                     double axial);
+
+// Slopes, moments, shears and soil reactions along the pile, and the head force by the
+// trapezoidal rule, from the converged deflections.
+void ComputePlaneResults(LateralPlane& plane, std::span<const double> es, int32_t n, double h,
+                         double axial);
+
+}  // namespace korva::pile
