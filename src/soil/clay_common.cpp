@@ -8,17 +8,19 @@ int32_t CheckClayStrain(CriterionEnv& env, const NodeSite& site, double e50) {
   if (e50 > 0.0 && site.b > 0.0) return 0;
   const char* layout =
       "(/,29X,'**** WARNING ****',/,5X,'SOIL LAYER',I3,': ',A,/,5X,'AT X =',1P,E12.4,"
-      "' THE STRAIN AT 50% STRESS IS',E12.4,' AND THE PILE WIDTH IS',E12.4,/,5X,"
+      "' THE STRAIN AT 50% STRESS IS',E12.4,' AND THE ',A,' WIDTH IS',E12.4,/,5X,"
       "'BOTH MUST BE POSITIVE TO FORM THE P-Y CURVE.',"
       "' PLEASE ENTER THE CORRECT VALUES AND RUN IT AGAIN.')";
   const char* type = SoilTypeText(env.profile.soil_type[site.layer]);
-  env.run.output_report.Write(layout, site.layer, type, site.x, e50, site.b);
-  env.run.runtime.Write(layout, site.layer, type, site.x, e50, site.b);
+  // The cap-level curve is formed with the cap's width.
+  const char* what = site.cap_level ? "CAP" : "PILE";
+  env.run.output_report.Write(layout, site.layer, type, site.x, e50, what, site.b);
+  env.run.runtime.Write(layout, site.layer, type, site.x, e50, what, site.b);
   env.run.runtime.Flush();
   env.run.error_stream.Write(
       "(1X,'SOIL LAYER',I3,' (',A,'): AT X =',1P,E12.4,' THE STRAIN AT 50% STRESS (',E11.4,"
-      "') OR THE PILE WIDTH (',E11.4,') IS NOT POSITIVE; NO P-Y CURVE CAN BE FORMED')",
-      site.layer, type, site.x, e50, site.b);
+      "') OR THE ',A,' WIDTH (',E11.4,') IS NOT POSITIVE; NO P-Y CURVE CAN BE FORMED')",
+      site.layer, type, site.x, e50, what, site.b);
   return run::kStatusClayCurveUndefined;
 }
 

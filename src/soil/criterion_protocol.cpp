@@ -29,6 +29,18 @@ double PyCriterion::SecantModulus(const CriterionEnv& env, double y, double p) c
   return p * env.PMultiplier() / (y * env.YMultiplier());
 }
 
+void PyCriterion::PrintedPoint(const CriterionEnv& env, const NodeSite& site, double y, double p,
+                               double& y_out, double& p_out) const {
+  // The cap-level curve is the soil resistance on the cap itself: no multipliers.
+  y_out = site.cap_level ? y : y * env.YMultiplier();
+  p_out = site.cap_level ? p : p * env.PMultiplier();
+}
+
+void PyCriterion::PlotDepthLine(CriterionEnv& env, const NodeSite& site) {
+  const double depth[] = {site.z};
+  env.run.plot.Put(ListDirectedLine(depth));
+}
+
 namespace {
 
 // Depth of the ground line below the pile head at which the base of an embedded cap lies: the
@@ -70,8 +82,7 @@ double DepthForResistance(CriterionEnv& env, PyCriterion& criterion, const NodeS
 void PrintCurve(CriterionEnv& env, PyCriterion& criterion, const NodeSite& site) {
   DispatchState& s = env.state;
   criterion.PrintHeading(env, site);
-  const double depth[] = {site.z};
-  env.run.plot.Put(ListDirectedLine(depth));
+  criterion.PlotDepthLine(env, site);
 
   std::array<double, kDefaultCurvePoints> defaults{};
   std::span<const double> ys;
@@ -81,16 +92,15 @@ void PrintCurve(CriterionEnv& env, PyCriterion& criterion, const NodeSite& site)
     criterion.DefaultDeflections(defaults);
     ys = defaults;
   }
-  // The cap-level curve is the soil resistance on the cap itself: no multipliers.
-  const double pm = site.cap_level ? 1.0 : env.PMultiplier();
-  const double ym = site.cap_level ? 1.0 : env.YMultiplier();
   for (std::size_t i = 0; i < ys.size(); ++i) {
     const double y = ys[i];
     const double p = criterion.Resistance(y);
     s.node_secant_modulus[site.node] = criterion.SecantModulus(env, y, p);
-    criterion.BeforePrintedPoint(env, static_cast<int32_t>(i + 1), y * ym, p * pm);
-    env.run.output_report.Write(criterion.ReportPointLayout(), y * ym, p * pm);
-    env.run.plot.Write(criterion.PlotPointLayout(), y * ym, p * pm);
+    double y_out = 0.0, p_out = 0.0;
+    criterion.PrintedPoint(env, site, y, p, y_out, p_out);
+    criterion.BeforePrintedPoint(env, static_cast<int32_t>(i + 1), y_out, p_out);
+    env.run.output_report.Write(criterion.ReportPointLayout(), y_out, p_out);
+    env.run.plot.Write(criterion.PlotPointLayout(), y_out, p_out);
   }
 }
 

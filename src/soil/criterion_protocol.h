@@ -133,6 +133,12 @@ class PyCriterion {
   // Layout of a point line in the output report and in the plot output file.
   virtual const char* ReportPointLayout() const { return "(1X,20X,2F20.3)"; }
   virtual const char* PlotPointLayout() const { return "(1P,2(1X,G15.8))"; }
+  // The printed values of a point: y times ym and p times pm (both 1 in the cap-level pass).
+  virtual void PrintedPoint(const CriterionEnv& env, const NodeSite& site, double y, double p,
+                            double& y_out, double& p_out) const;
+  // The free-format line the plot output file receives before the points: the depth below
+  // the ground line.
+  virtual void PlotDepthLine(CriterionEnv& env, const NodeSite& site);
 };
 
 // Runs `criterion` over layer `layer` of the current pile; returns 0 or the status that ended it.

@@ -120,6 +120,15 @@ TEST(CriterionProtocol, TheCapLevelPassGivesTheResistanceOnTheCap) {
   EXPECT_NEAR(t.cap_level_resistance, P(20.0, 0.3, 60.0), 1e-9);
 }
 
+TEST(CriterionProtocol, AnEmbeddedCapWithoutAWidthStopsWithAMessage) {
+  run::Run run;
+  run.model.control.cap_embedded = 1;  // but no cap dimensions given
+  Clay(run, {-20, 100}, -20.0);
+  EXPECT_EQ(testing::ModuliAt(run, 0.6), run::kStatusClayCurveUndefined);
+  EXPECT_NE(run.output_report.Text().find("AND THE CAP WIDTH IS  0.0000E+00"), std::string::npos)
+      << run.output_report.Text();
+}
+
 TEST(CriterionProtocol, PrintingAtCapLevelUsesTheCapAndSkipsTheOrdinaryCurve) {
   struct Case {
     double depth;
