@@ -69,6 +69,8 @@ std::string StatusReason(int32_t status) {
     case kStatusUserUnitsNeedValues:
       return "the user-defined units system needs user values of the side friction and tip "
              "resistance";
+    case kStatusPyWidthUndefined:
+      return "a sand, silt or rock p-y curve cannot be formed: the pile width is 0 at a node";
     case kStatusInternalError:
       return "internal error in the engine";
     default:

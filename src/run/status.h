@@ -39,8 +39,9 @@ inline constexpr int32_t kStatusInputCapacity = 112;        // a count above its
 inline constexpr int32_t kStatusInputReference = 113;       // a reference to an item not given
 inline constexpr int32_t kStatusCurveIterationLimit = 120;  // axial/torsional segment iteration
 inline constexpr int32_t kStatusUserUnitsNeedValues = 121;  // user units need FMAX and TIPMAX
-inline constexpr int32_t kStatusClayCurveUndefined = 122;   // clay p-y curve with E50 or width 0
+inline constexpr int32_t kStatusClayCurveUndefined = 122;   // clay/weak rock p-y, E50 or width 0
 inline constexpr int32_t kStatusPropertyCannotCarryCurve = 123;  // no diameter, stiffness, ...
+inline constexpr int32_t kStatusPyWidthUndefined = 124;     // sand/rock p-y curve with width 0
 inline constexpr int32_t kStatusInternalError = 199;        // unexpected failure inside the engine
 
 // A fatal condition of the analysis: the message has been written where the analysis writes

@@ -14,6 +14,13 @@ int32_t RunSoftClay(run::Run& run, int32_t layer);
 int32_t RunStiffClayBelowWater(run::Run& run, int32_t layer);
 int32_t RunStiffClayAboveWater(run::Run& run, int32_t layer);
 int32_t RunStiffClayInitialK(run::Run& run, int32_t layer);
+int32_t RunSand(run::Run& run, int32_t layer);
+int32_t RunUserCurves(run::Run& run, int32_t layer);
+int32_t RunVuggyLimestone(run::Run& run, int32_t layer);
+int32_t RunSilt(run::Run& run, int32_t layer);
+int32_t RunApiSand(run::Run& run, int32_t layer);
+int32_t RunWeakRock(run::Run& run, int32_t layer);
+int32_t RunLiquefiedSand(run::Run& run, int32_t layer);
 
 namespace {
 
@@ -24,14 +31,14 @@ constexpr LayerCriterion kCriteria[] = {
     RunSoftClay,             // 1 soft clay
     RunStiffClayBelowWater,  // 2 stiff clay below the water table
     RunStiffClayAboveWater,  // 3 stiff clay above the water table
-    nullptr,                 // 4 sand
-    nullptr,                 // 5 curves specified by the user
-    nullptr,                 // 6 vuggy limestone
-    nullptr,                 // 7 silt
-    nullptr,                 // 8 sand, API criteria
-    nullptr,                 // 9 weak rock
+    RunSand,                 // 4 sand
+    RunUserCurves,           // 5 curves specified by the user
+    RunVuggyLimestone,       // 6 vuggy limestone
+    RunSilt,                 // 7 silt
+    RunApiSand,              // 8 sand, API criteria
+    RunWeakRock,             // 9 weak rock
     RunStiffClayInitialK,    // 10 stiff clay above the water table, initial k
-    nullptr,                 // 11 liquefied sand
+    RunLiquefiedSand,        // 11 liquefied sand
 };
 constexpr int32_t kLastSoilType = 11;
 

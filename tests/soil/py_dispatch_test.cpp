@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -155,19 +156,16 @@ TEST(NodePlacement, APileBelowTheDeepestLayerStopsTheRun) {
   }
 }
 
-TEST(LayerDispatch, ASoilTypeWithoutItsCriterionFailsLoudly) {
-  for (int32_t type : {4, 5, 6, 7, 8, 9, 11}) {
+TEST(LayerDispatch, EverySoilTypeHasItsOwnCriterion) {
+  std::set<LayerCriterion> seen;
+  for (int32_t type = 1; type <= 11; ++type) {
     SCOPED_TRACE(type);
-    EXPECT_THROW(CriterionFor(type), std::logic_error);
-    run::Run run;
-    testing::SetEnglishStatic(run);
-    testing::AddUniformProperty(run.model, 10.0, 2, 1.0);
-    testing::AddPile(run.model, 1, 0.0, 0.0);
-    run.model.soil_layers.push_back(Layer(type, 0.0, 20.0, {}, {}));
-    testing::Prepare(run);
-    AssignNodesToLayers(run);
-    EXPECT_THROW(ComputeLayerSoilModuli(run), std::logic_error);
+    LayerCriterion c = nullptr;
+    ASSERT_NO_THROW(c = CriterionFor(type));
+    ASSERT_NE(c, nullptr);
+    seen.insert(c);
   }
+  EXPECT_EQ(seen.size(), 11u);
   // A code outside the table runs the soft clay.
   EXPECT_EQ(CriterionFor(0), CriterionFor(kSoftClay));
   EXPECT_EQ(CriterionFor(12), CriterionFor(kSoftClay));

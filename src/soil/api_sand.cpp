@@ -1,0 +1,135 @@
+// Sand using the API criteria (soil type 8): the ultimate resistance per unit depth grows as
+// (C1 zz + C2 b) gamma zz near the surface and as C3 b gamma z below the transition depth, and the
+// curve is the hyperbolic tangent p = A ps tanh(k zz y / (A ps)).
+
+#include <algorithm>
+#include <cmath>
+
+#include "run/run.h"
+#include "soil/criterion_common.h"
+#include "soil/equivalent_depth.h"
+#include "soil/sand_curve.h"
+
+namespace korva::soil {
+
+namespace {
+
+constexpr double kNoFriction = double(1.0e-10f);
+constexpr double kShallowNode = double(1.0e-7f);
+constexpr double kAtSurface = double(1.0e-10f);
+constexpr double kGroundAboveHead = double(-1.0e-5f);
+// Factor A of static loading, 3 - 0.8 zz/b, falls to that of cyclic loading, 0.9, below
+// 2.625 b.
+constexpr double kStaticASlope = double(0.8f);
+constexpr double kDeepA = double(0.9f);
+
+class ApiSand : public PyCriterion {
+ public:
+  DepthRule Depth() const override { return DepthRule::kEquivalentApi; }
+  bool PrintsByKpyop() const override { return true; }
+
+  int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
+    if (const int32_t status = CheckWidth(env, site); status != 0) return status;
+    env.state.min_deflection = kMinDeflectionReset;
+    int32_t status = 0;
+    gamma_ = env.AverageUnitWeight(site.x, status);
+    if (status != 0) return status;
+    (void)env.Strength(site.x, status);  // read with the layer data, not used by the curve
+    if (status != 0) return status;
+    const double phi = env.FrictionAngle(site.x, status);
+    if (status != 0) return status;
+    // A sand without friction has no curve (every coefficient vanishes and the transition
+    // depth divides by zero), at the first node of the layer as at any other.
+    if (phi < kNoFriction) {
+      return StopCriterion(
+          env, site,
+          "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE IS "
+          "0 FOR SAND ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN "
+          "IT AGAIN.')",
+          "THE FRICTION ANGLE OF THE API SAND IS 0", run::kStatusApiSandZeroFriction);
+    }
+    k_ = env.SubgradeModulus(site.x);
+    wedge_ = MakeSandWedge(phi, kApiSandK0);
+    static_ = env.static_loading;
+    return 0;
+  }
+
+  double EquivalentDepth(CriterionEnv& env, const NodeSite& site, double s) override {
+    const double zn = site.z < kShallowNode ? site.x - env.profile.xt[1] : site.z;
+    return EquivalentDepthSand(s, site.b, gamma_, wedge_, SandKind::kApiSand, static_, zn);
+  }
+
+  void Ultimate(CriterionEnv& /*env*/, const NodeSite& site) override {
+    const double b = site.b, zz = site.zz;
+    b_ = b;
+    zz_ = zz;
+    const SandWedge& w = wedge_;
+    pct_ = (w.c1 * zz + w.c2 * b) * gamma_ * zz;
+    // Below the transition depth b (C3 - C2)/C1 the sand flows around the pile; the flow
+    // resistance takes the real depth below the ground line, also in a lower layer.
+    const bool deep = zz - b * (w.c3 - w.c2) / w.c1 > 0.0;
+    pcd_ = w.c3 * b * gamma_ * (deep ? site.z : zz);
+    const double ps = std::max(0.0, deep ? pcd_ : pct_);
+    a_ = static_ ? std::max(3.0 - kStaticASlope * zz / b, kDeepA) : kDeepA;
+    pu_ = a_ * ps;
+    kx_ = k_ * zz;
+  }
+
+  double Resistance(double y) const override {
+    if (zz_ < kAtSurface || !(pu_ > 0.0) || !(kx_ > 0.0)) return 0.0;
+    const double yr = pu_ / kx_;
+    return pu_ * std::tanh(y / yr);
+  }
+
+  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return kx_; }
+
+  void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
+    SandDeflections(b_, y);
+  }
+
+  void AddLayerResistance(CriterionEnv& env, const NodeSite& site) override {
+    DispatchState& s = env.state;
+    s.layer_resistance_sum[site.layer] += site.h * pu_ + LayerTail(env, site) * pu_;
+    ApplyFirstLayerRule(env, site, pu_);
+    // Ground line above the pile head: the first layer holds the soil down to its bottom.
+    if (site.layer == 1 && s.gs < kGroundAboveHead) {
+      s.layer_resistance_sum[1] = 0.5 * (env.profile.xb[1] - env.profile.xt[1]) * pu_;
+    }
+  }
+
+  // The depth goes to the plot output file only when the curves are printed with the analysis
+  // (KPYOP 1), not when only the curves are asked for.
+  void PlotDepthLine(CriterionEnv& env, const NodeSite& site) override {
+    if (env.kpyop == 1) PyCriterion::PlotDepthLine(env, site);
+  }
+
+  void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
+    const model::UnitLabels& u = env.run.model.units;
+    const double pi = 2.0 * std::asin(1.0);
+    env.run.output_report.Write(
+        "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'PCT',7X,'PCD',/,"
+        "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
+        "/,37X,A2,16X,A3,A1,A2)",
+        u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
+        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi, gamma_, a_,
+        0.0, pct_, pcd_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
+  }
+
+  const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
+  const char* PlotPointLayout() const override { return "(1P,2(2X,G15.8))"; }
+
+ private:
+  bool static_ = true;
+  double gamma_ = 0.0, k_ = 0.0;
+  SandWedge wedge_;
+  double b_ = 0.0, zz_ = 0.0, pct_ = 0.0, pcd_ = 0.0, a_ = 0.0, pu_ = 0.0, kx_ = 0.0;
+};
+
+}  // namespace
+
+int32_t RunApiSand(run::Run& run, int32_t layer) {
+  ApiSand criterion;
+  return RunCriterionProtocol(run, layer, criterion);
+}
+
+}  // namespace korva::soil

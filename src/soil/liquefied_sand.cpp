@@ -1,0 +1,158 @@
+// Liquefied sand (soil type 11): an empirical concave-up curve p = A (B y)^C Pd whose
+// coefficients depend on the effective vertical stress at the node (through T) and whose Pd
+// adjusts for the pile diameter. It is fitted in kN and mm for piles measured in metres; the
+// English form converts inches and lb/in. The resistance is capped at 15 kN/m (85 lb/in) and at
+// Pu, the resistance at a deflection of half the diameter.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "run/run.h"
+#include "soil/criterion_common.h"
+
+namespace korva::soil {
+
+namespace {
+
+constexpr double kMinDeflectionPerWidth = double(2.0e-5f);
+// A first layer that ends above X = 0 measures the depths from the ground line of the pile.
+constexpr double kFirstLayerAboveOrigin = double(-1.0e-10f);
+constexpr double kTopOfLayer = double(1.0e-7f);
+constexpr double kDepthAtTop = double(1.0e-4f);
+// The fitted coefficients, with T = stress / 10 kPa + 1.
+constexpr double kCoefA = double(3.0e-7f);
+constexpr double kExpA = double(6.05f);
+constexpr double kCoefB = double(2.80f);
+constexpr double kExpB = double(0.11f);
+constexpr double kCoefC = double(2.85f);
+constexpr double kExpC = double(0.41f);
+constexpr double kDiameterSlope = double(3.81f);
+constexpr double kDiameterBase = double(5.6f);
+// English units: stress in lb/in^3 * in (0.036 lb/in^2 per kPa, 0.0254 m per in), deflection
+// to mm, kN/m to lb/in.
+constexpr double kPsiPerTenKpa = double(0.036f);
+constexpr double kMetresPerInch = double(0.0254f);
+constexpr double kMmPerInch = double(25.4f);
+constexpr double kLbPerInPerKnPerM = double(5.7143f);
+constexpr double kMmPerMetre = 1000.0;
+constexpr double kLimitSi = 15.0;       // kN/m
+constexpr double kLimitEnglish = 85.0;  // lb/in
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+constexpr double kListExponent = double(0.12800537f);  // 17 points from 1.343 mm to 150 mm
+
+class LiquefiedSand : public PyCriterion {
+ public:
+  DepthRule Depth() const override { return DepthRule::kGroundDepth; }
+
+  int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
+    if (const int32_t status = CheckWidth(env, site); status != 0) return status;
+    double& cycles = env.Cycles();
+    if (!(cycles > 0.0)) cycles = 1.0;
+    int32_t status = 0;
+    gamma_ = env.AverageUnitWeight(site.x, status);
+    if (status != 0) return status;
+    (void)env.Strength(site.x, status);  // read with the layer data, not used by the curve
+    if (status != 0) return status;
+    env.state.min_deflection = kMinDeflectionPerWidth * site.b;
+    units_code_ = env.run.model.control.units_code;
+    return 0;
+  }
+
+  double EquivalentDepth(CriterionEnv& /*env*/, const NodeSite& /*site*/, double /*s*/) override {
+    return 0.0;  // the curve takes the depth in its own layer
+  }
+
+  void Ultimate(CriterionEnv& env, const NodeSite& site) override {
+    b_ = site.b;
+    english_ = units_code_ == 1;
+    double zl = site.x - env.profile.xt[site.layer];
+    if (env.profile.xb[1] < kFirstLayerAboveOrigin) zl = site.x - env.state.gs;
+    if (zl <= kTopOfLayer) zl = kDepthAtTop;
+    const double stress = zl * gamma_;
+    const double t =
+        english_ ? (stress / kPsiPerTenKpa) * kMetresPerInch + 1.0 : stress / 10.0 + 1.0;
+    a_ = kCoefA * std::pow(t, kExpA);
+    b_coef_ = kCoefB * std::pow(t, kExpB);
+    c_ = kCoefC * std::pow(t, -kExpC);
+    pd_ = english_ ? kDiameterSlope * std::log(kMetresPerInch * b_) + kDiameterBase
+                   : kDiameterSlope * std::log(b_) + kDiameterBase;
+    limit_ = english_ ? kLimitEnglish : units_code_ > 1 ? kLimitSi : kNoLimit;
+    pu_ = Fitted(0.5 * b_);
+    pm_ = env.PMultiplier();
+    ym_ = env.YMultiplier();
+  }
+
+  double Resistance(double y) const override {
+    // A pile narrower than the fit covers (about 0.23 m) gets a negative diameter term: the
+    // soil then gives no resistance rather than one that pulls the pile.
+    return std::max(0.0, std::min(std::min(Fitted(y), limit_), pu_));
+  }
+
+  // The analysis enters the curve at the deflection without its y-multiplier, and a node that
+  // does not move takes the modulus at the first deflection of the printed curve.
+  double SecantModulus(const CriterionEnv& env, double y, double /*p*/) const override {
+    double yc = env.print ? y : y / ym_;
+    if (yc == 0.0) yc = FirstDeflection();
+    return Resistance(yc) * pm_ / (yc * ym_);
+  }
+
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return SecantModulus(env, 0.0, 0.0);
+  }
+
+  void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
+    for (int i = 1; i <= kDefaultCurvePoints; ++i) y[i - 1] = ListDeflection(i);
+  }
+
+  void AddLayerResistance(CriterionEnv& env, const NodeSite& site) override {
+    env.state.layer_resistance_sum[site.layer] +=
+        trapezoid_.Increment(site, pu_) + LayerTail(env, site) * pu_;
+  }
+
+  void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
+    const model::UnitLabels& u = env.run.model.units;
+    env.run.output_report.Write(
+        "(/,/,7X,'p-y Curve Computed Using Liquefied Sand Criteria',/,7X,'Depth below ground "
+        "surface       = ',F12.3,1X,A2,/,7X,'Diameter                         = ',F12.3,1X,A2,"
+        "/,7X,'Gamma Avg                        = ',F12.5,1X,A3,A1,2A2,A1,/,7X,'Pu             "
+        "                  = ',F12.3,1X,A3,A1,A2,/,7X,'p-multiplier                     = ',"
+        "F12.5,/,7X,'y-multiplier                     = ',F12.5,/,/,'         y, ',A2,'       "
+        "     p, ',A3,A1,A2,/,7X,'------------    -------------')",
+        site.z, u.LengthUnit, site.b, u.LengthUnit, gamma_, u.ForceUnit3, model::kLabelSlash,
+        u.LengthUnit, model::kLabelPower, model::kLabelThree, pu_, u.ForceUnit3, model::kLabelSlash,
+        u.LengthUnit, pm_, ym_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
+  }
+
+  const char* ReportPointLayout() const override { return "(F15.4,F17.3)"; }
+  const char* PlotPointLayout() const override { return "(7X,1P,2G20.8)"; }
+
+ private:
+  // The fitted curve without its caps.
+  double Fitted(double y) const {
+    if (english_) return a_ * std::pow(b_coef_ * kMmPerInch * y, c_) * pd_ * kLbPerInPerKnPerM;
+    return a_ * std::pow(b_coef_ * kMmPerMetre * y, c_) * pd_;
+  }
+  // Deflection i of the printed curve: 10^(0.128 i) mm in the run's length unit.
+  double ListDeflection(int i) const {
+    const double mm = std::pow(10.0, kListExponent * i);
+    return english_ ? mm / kMmPerInch : mm / kMmPerMetre;
+  }
+  double FirstDeflection() const { return ListDeflection(1); }
+
+  int32_t units_code_ = 1;
+  bool english_ = true;
+  double gamma_ = 0.0;
+  double b_ = 0.0, a_ = 0.0, b_coef_ = 0.0, c_ = 0.0, pd_ = 0.0, limit_ = 0.0, pu_ = 0.0;
+  double pm_ = 1.0, ym_ = 1.0;
+  ResistanceTrapezoid trapezoid_;
+};
+
+}  // namespace
+
+int32_t RunLiquefiedSand(run::Run& run, int32_t layer) {
+  LiquefiedSand criterion;
+  return RunCriterionProtocol(run, layer, criterion);
+}
+
+}  // namespace korva::soil

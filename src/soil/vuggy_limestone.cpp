@@ -1,0 +1,114 @@
+// Vuggy limestone (soil type 6): a stiff elastic line 2000 su y up to y1 = 0.0004 b, a plastic
+// rise of 100 su per unit deflection up to the strength su b at y2, and beyond y2 the brittle
+// rock is gone: only the residual resistance 3.38 b gamma of its rubble is left. su is half the
+// uniaxial compressive strength. One pass (no cap-level curve), no equivalent depth, and no
+// resistance handed to the equivalent depth of the layers below.
+
+#include <cmath>
+
+#include "run/run.h"
+#include "soil/criterion_common.h"
+#include "soil/plot_lines.h"
+
+namespace korva::soil {
+
+namespace {
+
+constexpr double kInitialModulusPerStrength = 2000.0;
+constexpr double kElasticLimitPerWidth = double(0.0004f);
+constexpr double kPlasticSlopePerStrength = 100.0;
+constexpr double kResidualFactor = double(1.69f);  // the residual is 2 x 1.69 b gamma
+
+class VuggyLimestone : public PyCriterion {
+ public:
+  bool HasCapLevelPass() const override { return false; }
+  DepthRule Depth() const override { return DepthRule::kGroundDepth; }
+
+  int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
+    if (const int32_t status = CheckWidth(env, site); status != 0) return status;
+    env.state.min_deflection = kMinDeflectionReset;
+    int32_t status = 0;
+    su_ = 0.5 * env.Strength(site.x, status);
+    if (status != 0) return status;
+    gamma_ = env.AverageUnitWeight(site.x, status);
+    if (status != 0) return status;
+    pm_ = env.PMultiplier();
+    ym_ = env.YMultiplier();
+    return 0;
+  }
+
+  double EquivalentDepth(CriterionEnv& /*env*/, const NodeSite& /*site*/, double /*s*/) override {
+    return 0.0;  // the rock takes the depth below the ground line
+  }
+
+  void Ultimate(CriterionEnv& /*env*/, const NodeSite& site) override {
+    const double b = site.b;
+    es0_ = kInitialModulusPerStrength * su_;
+    y1_ = kElasticLimitPerWidth * b;
+    p1_ = es0_ * y1_;
+    // y2 = y1 + (su b - p1)/(100 su) = y1 + (b - 2000 y1)/100 whatever the strength; the second
+    // form serves a rock given no strength.
+    y2_ = su_ > 0.0 ? y1_ + (su_ * b - p1_) / (kPlasticSlopePerStrength * su_)
+                    : y1_ + (b - kInitialModulusPerStrength * y1_) / kPlasticSlopePerStrength;
+    residual_ = 2.0 * kResidualFactor * b * gamma_;
+  }
+
+  // The rising branches carry the p-multiplier; the residual of the broken rock does not.
+  double Resistance(double y) const override {
+    if (y < y1_) return es0_ * y * pm_;
+    if (y < y2_) return (p1_ + kPlasticSlopePerStrength * su_ * (y - y1_)) * pm_;
+    return residual_;
+  }
+
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    if (y < env.state.min_deflection) return SmallDeflectionModulus(env);
+    return p / (y * ym_);
+  }
+
+  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return es0_ / ym_; }
+
+  void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
+    for (int i = 1; i <= kDefaultCurvePoints; ++i) y[i - 1] = (i - 1) * y2_ / 15.0;
+  }
+
+  void AddLayerResistance(CriterionEnv& /*env*/, const NodeSite& /*site*/) override {}
+
+  // Printed y carry the y-multiplier; p is printed as computed (its rising branches already
+  // carry the p-multiplier).
+  void PrintedPoint(const CriterionEnv& env, const NodeSite& /*site*/, double y, double p,
+                    double& y_out, double& p_out) const override {
+    y_out = y * env.YMultiplier();
+    p_out = p;
+  }
+
+  void PlotDepthLine(CriterionEnv& env, const NodeSite& site) override {
+    const double values[] = {site.z, site.b, su_};
+    env.run.plot.Put(ListDirectedLine(values));
+  }
+
+  void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
+    const model::UnitLabels& u = env.run.model.units;
+    env.run.output_report.Write(
+        "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,/,16X,A2,12X,A2,5X,A3,A1,A2,A2,A1,1X,/,"
+        "10X,F10.2,5X,F10.3,E10.1,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)",
+        u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
+        model::kLabelPower, model::kLabelTwo, site.z, site.b, su_, u.LengthUnit, u.ForceUnit3,
+        model::kLabelSlash, u.LengthUnit);
+  }
+
+  const char* ReportPointLayout() const override { return "(1X,20X,2D20.3)"; }
+  const char* PlotPointLayout() const override { return "(1P,1X,2(G15.8,2X))"; }
+
+ private:
+  double su_ = 0.0, gamma_ = 0.0, pm_ = 1.0, ym_ = 1.0;
+  double es0_ = 0.0, y1_ = 0.0, p1_ = 0.0, y2_ = 0.0, residual_ = 0.0;
+};
+
+}  // namespace
+
+int32_t RunVuggyLimestone(run::Run& run, int32_t layer) {
+  VuggyLimestone criterion;
+  return RunCriterionProtocol(run, layer, criterion);
+}
+
+}  // namespace korva::soil
