@@ -14,8 +14,6 @@ namespace korva::soil {
 
 namespace {
 
-constexpr double kNoFriction = double(1.0e-10f);
-constexpr double kShallowNode = double(1.0e-7f);
 constexpr double kAtSurface = double(1.0e-10f);
 constexpr double kGroundAboveHead = double(-1.0e-5f);
 // Factor A of static loading, 3 - 0.8 zz/b, falls to that of cyclic loading, 0.9, below
@@ -31,32 +29,25 @@ class ApiSand : public PyCriterion {
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
     env.state.min_deflection = kMinDeflectionReset;
-    int32_t status = 0;
-    gamma_ = env.AverageUnitWeight(site.x, status);
-    if (status != 0) return status;
-    (void)env.Strength(site.x, status);  // read with the layer data, not used by the curve
-    if (status != 0) return status;
-    const double phi = env.FrictionAngle(site.x, status);
-    if (status != 0) return status;
-    // A sand without friction has no curve (every coefficient vanishes and the transition
-    // depth divides by zero), at the first node of the layer as at any other.
-    if (phi < kNoFriction) {
-      return StopCriterion(
-          env, site,
-          "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE IS "
-          "0 FOR SAND ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN "
-          "IT AGAIN.')",
-          "THE FRICTION ANGLE OF THE API SAND IS 0", run::kStatusApiSandZeroFriction);
+    // A sand without friction has no curve: refused at the first node of the layer as at any
+    // other.
+    if (const int32_t status = ReadFrictionalSoil(
+            env, site, soil_,
+            "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE "
+            "IS 0 FOR SAND ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND "
+            "RUN IT AGAIN.')",
+            "THE FRICTION ANGLE OF THE API SAND IS 0", run::kStatusApiSandZeroFriction);
+        status != 0) {
+      return status;
     }
-    k_ = env.SubgradeModulus(site.x);
-    wedge_ = MakeSandWedge(phi, kApiSandK0);
+    wedge_ = MakeSandWedge(soil_.phi, kApiSandK0);
     static_ = env.static_loading;
     return 0;
   }
 
   double EquivalentDepth(CriterionEnv& env, const NodeSite& site, double s) override {
-    const double zn = site.z < kShallowNode ? site.x - env.profile.xt[1] : site.z;
-    return EquivalentDepthSand(s, site.b, gamma_, wedge_, SandKind::kApiSand, static_, zn);
+    return EquivalentDepthSand(s, site.b, soil_.gamma, wedge_, SandKind::kApiSand, static_,
+                               NodeDepthForEquivalentDepth(env, site));
   }
 
   void Ultimate(CriterionEnv& /*env*/, const NodeSite& site) override {
@@ -64,15 +55,15 @@ class ApiSand : public PyCriterion {
     b_ = b;
     zz_ = zz;
     const SandWedge& w = wedge_;
-    pct_ = (w.c1 * zz + w.c2 * b) * gamma_ * zz;
+    pct_ = (w.c1 * zz + w.c2 * b) * soil_.gamma * zz;
     // Below the transition depth b (C3 - C2)/C1 the sand flows around the pile; the flow
     // resistance takes the real depth below the ground line, also in a lower layer.
     const bool deep = zz - b * (w.c3 - w.c2) / w.c1 > 0.0;
-    pcd_ = w.c3 * b * gamma_ * (deep ? site.z : zz);
+    pcd_ = w.c3 * b * soil_.gamma * (deep ? site.z : zz);
     const double ps = std::max(0.0, deep ? pcd_ : pct_);
     a_ = static_ ? std::max(3.0 - kStaticASlope * zz / b, kDeepA) : kDeepA;
     pu_ = a_ * ps;
-    kx_ = k_ * zz;
+    kx_ = soil_.k * zz;
   }
 
   double Resistance(double y) const override {
@@ -111,8 +102,9 @@ class ApiSand : public PyCriterion {
         "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
         "/,37X,A2,16X,A3,A1,A2)",
         u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi, gamma_, a_,
-        0.0, pct_, pcd_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
+        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi,
+        soil_.gamma, a_, 0.0, pct_, pcd_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
+        u.LengthUnit);
   }
 
   const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
@@ -120,7 +112,7 @@ class ApiSand : public PyCriterion {
 
  private:
   bool static_ = true;
-  double gamma_ = 0.0, k_ = 0.0;
+  FrictionalSoil soil_;
   SandWedge wedge_;
   double b_ = 0.0, zz_ = 0.0, pct_ = 0.0, pcd_ = 0.0, a_ = 0.0, pu_ = 0.0, kx_ = 0.0;
 };

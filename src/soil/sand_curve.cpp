@@ -4,7 +4,37 @@
 #include <cmath>
 #include <limits>
 
+#include "soil/criterion_common.h"
+
 namespace korva::soil {
+
+namespace {
+
+// A node closer to the ground line than this measures its depth from the top of the profile.
+constexpr double kShallowNode = double(1.0e-7f);
+
+}  // namespace
+
+int32_t ReadFrictionalSoil(CriterionEnv& env, const NodeSite& site, FrictionalSoil& soil,
+                           const char* zero_friction, const char* what,
+                           int32_t zero_friction_status) {
+  int32_t status = 0;
+  soil.gamma = env.AverageUnitWeight(site.x, status);
+  if (status != 0) return status;
+  soil.c = env.Strength(site.x, status);
+  if (status != 0) return status;
+  soil.phi = env.FrictionAngle(site.x, status);
+  if (status != 0) return status;
+  if (zero_friction != nullptr && soil.phi < kNoFriction) {
+    return StopCriterion(env, site, zero_friction, what, zero_friction_status);
+  }
+  soil.k = env.SubgradeModulus(site.x);
+  return 0;
+}
+
+double NodeDepthForEquivalentDepth(const CriterionEnv& env, const NodeSite& site) {
+  return site.z < kShallowNode ? site.x - env.profile.xt[1] : site.z;
+}
 
 double SandWedgeResistance(const SandWedge& w, double gamma, double z, double b) {
   const double tan_phi = std::tan(w.phi);

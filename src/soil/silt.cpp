@@ -15,9 +15,7 @@ namespace korva::soil {
 
 namespace {
 
-constexpr double kNoFriction = double(1.0e-10f);
 constexpr double kSlopeMargin = double(1.0e-10f);
-constexpr double kShallowNode = double(1.0e-7f);
 constexpr double kGroundAboveHead = double(-1.0e-5f);
 constexpr double kResistanceAtYm = 1.5;  // pm = 1.5 (ps + pc)
 
@@ -29,25 +27,18 @@ class Silt : public PyCriterion {
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
     env.state.min_deflection = kMinDeflectionReset;
-    int32_t status = 0;
-    gamma_ = env.AverageUnitWeight(site.x, status);
-    if (status != 0) return status;
-    c_ = env.Strength(site.x, status);
-    if (status != 0) return status;
-    const double phi = env.FrictionAngle(site.x, status);
-    if (status != 0) return status;
-    // A silt without friction is refused at every node, the first of the layer included (its
-    // wedge coefficients would divide by zero there).
-    if (phi < kNoFriction) {
-      return StopCriterion(
-          env, site,
-          "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE IS "
-          "0 FOR SILT ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN "
-          "IT AGAIN.')",
-          "THE FRICTION ANGLE OF THE SILT IS 0", run::kStatusSiltZeroFriction);
+    // A silt without friction is refused at every node, the first of the layer included.
+    if (const int32_t status = ReadFrictionalSoil(
+            env, site, soil_,
+            "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE "
+            "IS 0 FOR SILT ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND "
+            "RUN IT AGAIN.')",
+            "THE FRICTION ANGLE OF THE SILT IS 0", run::kStatusSiltZeroFriction);
+        status != 0) {
+      return status;
     }
     // The ground is level (slope angle 0), and the slope must stay below the friction angle.
-    const double slope = 0.0;
+    const double slope = 0.0, phi = soil_.phi;
     if (std::cos(slope) * std::cos(slope) - std::cos(phi) * std::cos(phi) < kSlopeMargin) {
       return StopCriterion(env, site,
                            "(/,/,7X,'WARNING-------The Angle of the slope can not',/,7X,'     "
@@ -56,29 +47,30 @@ class Silt : public PyCriterion {
                            "THE FRICTION ANGLE OF THE SILT IS NOT ABOVE THE GROUND SLOPE (0)",
                            run::kStatusSiltGroundSlope);
     }
-    k_ = env.SubgradeModulus(site.x);
     wedge_ = MakeSandWedge(phi, kApiSandK0);
     static_ = env.static_loading;
     return 0;
   }
 
   double EquivalentDepth(CriterionEnv& env, const NodeSite& site, double s) override {
-    const double zn = site.z < kShallowNode ? site.x - env.profile.xt[1] : site.z;
-    return EquivalentDepthSilt(s, site.b, c_, gamma_, wedge_, static_, zn);
+    return EquivalentDepthSilt(s, site.b, soil_.c, soil_.gamma, wedge_, static_,
+                               NodeDepthForEquivalentDepth(env, site));
   }
 
   void Ultimate(CriterionEnv& /*env*/, const NodeSite& site) override {
     const double b = site.b, zz = site.zz;
     b_ = b;
-    ps_ = std::max(0.0, std::min(SandWedgeResistance(wedge_, gamma_, zz, b),
-                                 SandFlowResistance(wedge_, gamma_, zz, b)));
+    ps_ = std::max(0.0, std::min(SandWedgeResistance(wedge_, soil_.gamma, zz, b),
+                                 SandFlowResistance(wedge_, soil_.gamma, zz, b)));
     // Without cohesion the cohesive part is 0 (its factor Np is capped at 9 and multiplied by c).
-    pc_ = c_ > 0.0 ? c_ * b * std::min(3.0 + gamma_ * zz / c_ + 0.5 * zz / b, 9.0) : 0.0;
+    pc_ = soil_.c > 0.0
+              ? soil_.c * b * std::min(3.0 + soil_.gamma * zz / soil_.c + 0.5 * zz / b, 9.0)
+              : 0.0;
     const double r = zz / b;
     a_ = SandFactorLookup(r, static_ ? SandFactor::kAStatic : SandFactor::kACyclic);
     b_factor_ = SandFactorLookup(r, static_ ? SandFactor::kBStatic : SandFactor::kBCyclic);
     pu_ = a_ * ps_ + pc_;
-    kx_ = k_ * zz;
+    kx_ = soil_.k * zz;
     curve_.Fit(pu_, kResistanceAtYm * ps_ + kResistanceAtYm * pc_, b, kx_, zz);
   }
 
@@ -98,7 +90,7 @@ class Silt : public PyCriterion {
     // Ground line above the pile head: the first layer holds the soil down to its bottom.
     if (site.layer == 1 && s.gs < kGroundAboveHead) {
       s.layer_resistance_sum[1] =
-          (env.profile.xb[1] - env.profile.xt[1]) * 0.5 * (3.0 * c_ * site.b + pu_);
+          (env.profile.xb[1] - env.profile.xt[1]) * 0.5 * (3.0 * soil_.c * site.b + pu_);
     }
   }
 
@@ -110,8 +102,9 @@ class Silt : public PyCriterion {
         "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
         "/,37X,A2,16X,A3,A1,A2)",
         u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi, gamma_, a_,
-        b_factor_, pc_, ps_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
+        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi,
+        soil_.gamma, a_, b_factor_, pc_, ps_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
+        u.LengthUnit);
   }
 
   const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
@@ -119,7 +112,7 @@ class Silt : public PyCriterion {
 
  private:
   bool static_ = true;
-  double gamma_ = 0.0, c_ = 0.0, k_ = 0.0;
+  FrictionalSoil soil_;
   SandWedge wedge_;
   double b_ = 0.0, ps_ = 0.0, pc_ = 0.0, a_ = 0.0, b_factor_ = 0.0, pu_ = 0.0, kx_ = 0.0;
   SandCurve curve_;
