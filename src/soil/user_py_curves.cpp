@@ -149,7 +149,7 @@ bool ComputeInputCurveModuli(run::Run& run) {
   const double ym = s.pile.y_multiplier;
   const auto fail = [&](int32_t from_node) {
     run.output_report.Write("(/,/,'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
-    run.State<InputCurveState>().py_failure = true;
+    run.cap_errors.state = run::kCapErrorPileNotConverged;
     for (int32_t j = from_node; j <= s.nn; ++j) s.node_secant_modulus[j] = 0.0;
     return false;
   };

@@ -40,19 +40,13 @@ struct UserSetValue {
 UserSetValue EvaluateUserPySet(const model::UserPySet& set, double x, double y, double pm,
                                double ym);
 
-// Run-wide record of the input-curve evaluation: set when the curves of a pile end above one of
-// its nodes. The cap solver turns it into its "a pile analysis did not converge" error state and
-// clears it; it stays set until then.
-struct InputCurveState {
-  bool py_failure = false;
-};
-
 // Soil moduli of the current pile of the dispatch (DispatchState::pile) from its own curve set,
 // at NodeDeflection of every node: NodeSecantModulus, and with the embedded cap (cap option 1)
 // the cap-level resistance at the cap deflection. Nodes above X = 0 get 0. When no curve lies at
 // or below a node, writes "  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE" to the output
-// report, sets InputCurveState::py_failure, gives that node and every node below it 0 and
-// returns false.
+// report, sets the shared error state of the cap analysis to "a pile analysis did not converge"
+// (run.cap_errors, so that the cap solver discards the evaluation), gives that node and every
+// node below it 0 and returns false.
 bool ComputeInputCurveModuli(run::Run& run);
 
 }  // namespace korva::soil

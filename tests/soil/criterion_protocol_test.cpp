@@ -163,7 +163,8 @@ TEST(CriterionProtocol, PrintingAtCapLevelUsesTheCapAndSkipsTheOrdinaryCurve) {
 }
 
 TEST(CriterionProtocol, ALayerHoldingOnlyTheTipIsSkippedInTheAnalysis) {
-  // Sand (no criterion yet) starts exactly at the tip: the analysis does not run it.
+  // A sand without subgrade modulus (no resistance) starts exactly at the tip: the analysis does
+  // not run it.
   run::Run run;
   testing::SetEnglishStatic(run);
   testing::AddUniformProperty(run.model, 96.0, 4, 12.0);
@@ -177,7 +178,8 @@ TEST(CriterionProtocol, ALayerHoldingOnlyTheTipIsSkippedInTheAnalysis) {
   EXPECT_EQ(testing::ModuliAt(run, 0.3), 0);
   EXPECT_NEAR(s.node_secant_modulus[5], P(96.0, 0.3) / 0.3, 1e-9);
   run.model.control.KPYOP = 1;  // outside the analysis the tip layer runs
-  EXPECT_THROW(testing::ModuliAt(run, 0.3), std::logic_error);
+  EXPECT_EQ(testing::ModuliAt(run, 0.3), 0);
+  EXPECT_EQ(s.node_secant_modulus[5], 0.0);
 }
 
 TEST(CriterionProtocol, AStatusEndsItsCriterionButNotTheOtherLayers) {

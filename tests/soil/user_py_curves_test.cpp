@@ -151,7 +151,7 @@ TEST(InputCurvePile, EveryNodeTakesItsModulusFromTheSet) {
   EXPECT_TRUE(ComputeInputCurveModuli(run));
   const double expected[] = {200.0, 500.0, 800.0, 1400.0, 2000.0, 3000.0, 4000.0};
   for (int32_t j = 1; j <= 7; ++j) EXPECT_NEAR(s.node_secant_modulus[j], expected[j - 1], 1e-9);
-  EXPECT_FALSE(run.State<InputCurveState>().py_failure);
+  EXPECT_EQ(run.cap_errors.state, run::kCapErrorNone);
   // At rest the deflection is raised to MinDeflection: the slope of the first segment.
   for (int32_t j = 1; j <= s.nn; ++j) s.node_deflection[j] = 0.0;
   EXPECT_TRUE(ComputeInputCurveModuli(run));
@@ -198,7 +198,7 @@ TEST(InputCurvePile, CurvesEndingAboveTheTipStopTheEvaluationWithTheFailureFlag)
     s.node_secant_modulus[j] = -1.0;  // left over from another pile
   }
   EXPECT_FALSE(ComputeInputCurveModuli(run));
-  EXPECT_TRUE(run.State<InputCurveState>().py_failure);
+  EXPECT_EQ(run.cap_errors.state, run::kCapErrorPileNotConverged);
   EXPECT_EQ(run.output_report.Text(), "\n\n  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE\n");
   // Nodes down to the deepest curve were served; the rest get no soil.
   EXPECT_NEAR(s.node_secant_modulus[5], 2000.0, 1e-9);
