@@ -14,6 +14,7 @@
 #include "run/run.h"
 #include "soil/py_dispatch.h"
 #include "soil/soil_profile.h"
+#include "soil/user_py_curves.h"
 
 namespace korva::pile {
 
@@ -71,10 +72,10 @@ bool UsesInputCurves(const run::Run& run, int32_t g) {
   return run.model.control.user_py_curves == 1 && run.model.pile_groups[g - 1].py_curve >= 0;
 }
 
-// The secant moduli of the input p-y curves of the current pile at the node deflections.
-void EvaluateInputPyCurves(run::Run& /*run*/) {
-  throw std::logic_error("the p-y curves of the input are not evaluated yet");
-}
+// The secant moduli of the input p-y curves of the current pile at the node deflections. Curves
+// that end above a node leave the shared error state at 1; the iterations go on and the cap
+// solver discards the evaluation.
+void EvaluateInputPyCurves(run::Run& run) { soil::ComputeInputCurveModuli(run); }
 
 // The soil moduli of the real nodes from the node deflections the dispatch holds: the input
 // curves, or the criteria of the layers. Returns 0 or the fatal status of a criterion.
