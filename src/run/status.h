@@ -41,8 +41,10 @@ inline constexpr int32_t kStatusCurveIterationLimit = 120;  // axial/torsional s
 inline constexpr int32_t kStatusUserUnitsNeedValues = 121;  // user units need FMAX and TIPMAX
 inline constexpr int32_t kStatusClayCurveUndefined = 122;   // clay/weak rock p-y, E50 or width 0
 inline constexpr int32_t kStatusPropertyCannotCarryCurve = 123;  // no diameter, stiffness, ...
-inline constexpr int32_t kStatusPyWidthUndefined = 124;     // sand/rock p-y curve with width 0
-inline constexpr int32_t kStatusInternalError = 199;        // unexpected failure inside the engine
+inline constexpr int32_t kStatusPyWidthUndefined = 124;          // sand/rock p-y curve with width 0
+inline constexpr int32_t kStatusReductionNoPileDiameter = 130;   // computed factors, zero diameter
+inline constexpr int32_t kStatusReductionFactorInvalid = 131;    // user Y-FACTOR <= 0, P-FACTOR < 0
+inline constexpr int32_t kStatusInternalError = 199;  // unexpected failure inside the engine
 
 // A fatal condition of the analysis: the message has been written where the analysis writes
 // it, the status word is set, and the run unwinds to the entry point, which closes the files
