@@ -1,0 +1,157 @@
+// The working data of analysis preparation: default load levels, cap width, per-pile data,
+// section stiffness and the working copies of the user curves.
+
+#include <algorithm>
+#include <cmath>
+
+#include "group/reduction_factors.h"
+#include "input/prepare.h"
+#include "input/prepared_data.h"
+
+namespace korva::input {
+
+namespace {
+
+constexpr double kFirstStiffnessLevel = double(0.1f);
+constexpr int kDefaultStiffnessLevels = 10;
+// A second moment of area below this is taken as not given.
+constexpr double kNoSecondMoment = 1.0E-10;
+// Default second moment of area of a section of width w: 0.0491 w^4 (a solid round section).
+constexpr double kSolidSectionFactor = double(0.0491f);
+
+double Pi() { return 2.0 * std::asin(1.0); }
+
+WorkingCurve WorkingCopy(double position, const std::vector<model::CurvePoint>& points) {
+  WorkingCurve curve;
+  curve.position = position;
+  curve.points.reserve(points.size());
+  for (const model::CurvePoint& p : points) curve.points.push_back({p.displacement, p.force});
+  return curve;
+}
+
+}  // namespace
+
+void ApplyDefaultStiffnessLevels(model::LoadCase& load_case) {
+  if (load_case.estimate_cap_stiffness < 1 || !load_case.stiffness_load_levels.empty()) return;
+  load_case.stiffness_load_levels.push_back(kFirstStiffnessLevel);
+  for (int i = 2; i <= kDefaultStiffnessLevels; ++i) {
+    load_case.stiffness_load_levels.push_back(std::log10(static_cast<double>(i)));
+  }
+}
+
+void ReplaceCapWidth(model::ProjectModel& model) {
+  if (!model.IsSpace()) return;
+  model::PileCap& cap = model.cap;
+  cap.width_zz = std::sqrt(cap.length_yy * cap.length_yy + cap.width_zz * cap.width_zz);
+}
+
+void PreparePiles(run::Run& run) {
+  const model::ProjectModel& m = run.model;
+  auto& data = run.State<PreparedData>();
+  data.piles.assign(m.pile_groups.size(), PreparedPile{});
+  for (size_t i = 0; i < m.pile_groups.size(); ++i) {
+    data.piles[i].vert = m.pile_groups[i].cor_x;
+  }
+  group::InitReductionFactors(run);
+}
+
+void ConvertPileAngles(run::Run& run) {
+  model::ProjectModel& m = run.model;
+  auto& data = run.State<PreparedData>();
+  const double to_radians = Pi() / 180.0;
+  for (size_t i = 0; i < m.pile_groups.size(); ++i) {
+    model::PileGroup& g = m.pile_groups[i];
+    if (m.IsPlane()) {
+      data.piles[i].angle = g.alpha * to_radians;
+    } else {
+      g.alpha *= to_radians;
+      g.beta *= to_radians;
+      data.piles[i].third_angle = 0.0;
+    }
+  }
+}
+
+void PrepareSections(run::Run& run) {
+  const model::ProjectModel& m = run.model;
+  auto& data = run.State<PreparedData>();
+  data.min_increments = 0;
+  for (size_t p = 0; p < m.properties.size(); ++p) {
+    const int32_t inc = m.properties[p].increments;
+    data.min_increments = p == 0 ? inc : std::min(data.min_increments, inc);
+  }
+  data.sections.assign(m.properties.size(), {});
+  for (size_t p = 0; p < m.properties.size(); ++p) {
+    const model::PileProperty& prop = m.properties[p];
+    std::vector<PreparedSection>& sections = data.sections[p];
+    sections.reserve(prop.sections.size());
+    for (const model::PileSection& s : prop.sections) {
+      PreparedSection ps;
+      ps.from = s.from;
+      ps.to = s.to;
+      ps.cross_section = s.cross_section;
+      ps.nlei_y = s.nlei_y;
+      ps.nlei_z = s.nlei_z;
+      // The input reader refuses a section whose cross section is not given; a section
+      // without one keeps zero stiffness data rather than reading past the table.
+      if (s.cross_section >= 1 &&
+          s.cross_section <= static_cast<int32_t>(m.cross_sections.size())) {
+        const model::CrossSection& cs = m.cross_sections[s.cross_section - 1];
+        ps.width = cs.dimensions[model::kDiameter];
+        ps.area = cs.properties[model::kArea];
+        ps.iz = cs.properties[model::kIz];
+        ps.iy = cs.properties[model::kIy];
+        ps.gj = cs.properties[model::kGJ];
+        ps.mn = cs.properties[model::kMn];
+        ps.vn = cs.properties[model::kVn];
+      }
+      const double w4 = ps.width * ps.width * ps.width * ps.width;
+      if (ps.iz < kNoSecondMoment) ps.iz = kSolidSectionFactor * w4;
+      if (ps.iy < kNoSecondMoment) ps.iy = kSolidSectionFactor * w4;
+      ps.eiz = prop.e * ps.iz;
+      ps.eiy = prop.e * ps.iy;
+      sections.push_back(ps);
+    }
+  }
+}
+
+void CopyUserPyCurves(run::Run& run) {
+  auto& data = run.State<PreparedData>();
+  data.py_sets.clear();
+  for (const model::UserPySet& set : run.model.user_py_sets) {
+    WorkingCurveSet working;
+    for (const model::UserPyCurve& c : set.curves) {
+      working.curves.push_back(WorkingCopy(c.x, c.points));
+    }
+    data.py_sets.push_back(std::move(working));
+  }
+}
+
+void CopyUserLoadSettlementCurves(run::Run& run) {
+  auto& data = run.State<PreparedData>();
+  data.load_settlement.clear();
+  for (const model::UserCurve& c : run.model.user_load_settlement) {
+    data.load_settlement.push_back(WorkingCopy(0.0, c.points));
+  }
+}
+
+void CopyUserTorqueRotationCurves(run::Run& run) {
+  auto& data = run.State<PreparedData>();
+  data.torque_rotation.clear();
+  for (const model::UserCurve& c : run.model.user_torque_rotation) {
+    data.torque_rotation.push_back(WorkingCopy(0.0, c.points));
+  }
+}
+
+void CopyMomentCurvatureSets(run::Run& run) {
+  auto& data = run.State<PreparedData>();
+  data.moment_curvature.clear();
+  for (const model::MomentCurvatureSet& set : run.model.moment_curvature_sets) {
+    WorkingCurveSet working;
+    for (const model::MomentCurvatureCurve& c : set.curves) {
+      working.curves.push_back(WorkingCopy(c.axial_load, c.points));
+    }
+    data.moment_curvature.push_back(std::move(working));
+  }
+}
+
+}  // namespace korva::input
