@@ -4,6 +4,7 @@
 // each table's data is ready. A generator that fails (a curve that cannot be generated from the
 // soil profile) stops the run with its status: no further tables and no completion line.
 
+#include "input/echo.h"
 #include "model/project_model.h"
 #include "run/run.h"
 
@@ -37,5 +38,9 @@ void CopyUserPyCurves(run::Run& run);
 void CopyUserLoadSettlementCurves(run::Run& run);
 void CopyUserTorqueRotationCurves(run::Run& run);
 void CopyMomentCurvatureSets(run::Run& run);
+
+// The properties (1-based, ascending) that need a generated curve of `kind`; the pile rows that
+// ask for one get minus their property number as their curve reference.
+std::vector<int32_t> MarkGeneratedCurves(model::ProjectModel& model, HeadCurveKind kind);
 
 }  // namespace korva::input

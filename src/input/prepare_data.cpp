@@ -154,4 +154,22 @@ void CopyMomentCurvatureSets(run::Run& run) {
   }
 }
 
+std::vector<int32_t> MarkGeneratedCurves(model::ProjectModel& model, HeadCurveKind kind) {
+  const bool ls = kind == HeadCurveKind::kLoadSettlement;
+  std::vector<char> marked(model.properties.size(), 0);
+  for (model::PileGroup& g : model.pile_groups) {
+    int32_t& reference = ls ? g.ls_curve : g.tr_curve;
+    if (reference != 0) continue;
+    reference = -g.property;
+    if (g.property >= 1 && g.property <= static_cast<int32_t>(marked.size())) {
+      marked[g.property - 1] = 1;
+    }
+  }
+  std::vector<int32_t> properties;
+  for (size_t p = 0; p < marked.size(); ++p) {
+    if (marked[p]) properties.push_back(static_cast<int32_t>(p + 1));
+  }
+  return properties;
+}
+
 }  // namespace korva::input

@@ -4,7 +4,6 @@
 
 #include "group/reduction_factors.h"
 #include "input/prepare.h"
-#include "input/prepare_curves.h"
 #include "input/prepared_data.h"
 
 namespace korva::input {
