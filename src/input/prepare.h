@@ -29,8 +29,9 @@ void PreparePiles(run::Run& run);
 // Batter angles to radians once Table D has shown them in degrees.
 void ConvertPileAngles(run::Run& run);
 
-// Smallest increment count, and per section its cross-section data with the default second
-// moments of area and the rigidities E*Iz and E*Iy.
+// Smallest increment count, and the section table of the pile analysis: per section its
+// cross-section data with the default second moments of area (0.0491 w^4 when less than
+// 1.0E-10 is given) and the rigidities E*Iz and E*Iy.
 void PrepareSections(run::Run& run);
 
 // Working copies of the user curves, the displacement-like value first.

@@ -7,6 +7,7 @@
 #include "group/reduction_factors.h"
 #include "input/prepare.h"
 #include "input/prepared_data.h"
+#include "pile/section_table.h"
 
 namespace korva::input {
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr double kFirstStiffnessLevel = double(0.1f);
 constexpr int kDefaultStiffnessLevels = 10;
-// A second moment of area below this is taken as not given.
-constexpr double kNoSecondMoment = 1.0E-10;
-// Default second moment of area of a section of width w: 0.0491 w^4 (a solid round section).
-constexpr double kSolidSectionFactor = double(0.0491f);
 
 double Pi() { return 2.0 * std::asin(1.0); }
 
@@ -79,39 +76,7 @@ void PrepareSections(run::Run& run) {
     const int32_t inc = m.properties[p].increments;
     data.min_increments = p == 0 ? inc : std::min(data.min_increments, inc);
   }
-  data.sections.assign(m.properties.size(), {});
-  for (size_t p = 0; p < m.properties.size(); ++p) {
-    const model::PileProperty& prop = m.properties[p];
-    std::vector<PreparedSection>& sections = data.sections[p];
-    sections.reserve(prop.sections.size());
-    for (const model::PileSection& s : prop.sections) {
-      PreparedSection ps;
-      ps.from = s.from;
-      ps.to = s.to;
-      ps.cross_section = s.cross_section;
-      ps.nlei_y = s.nlei_y;
-      ps.nlei_z = s.nlei_z;
-      // The input reader refuses a section whose cross section is not given; a section
-      // without one keeps zero stiffness data rather than reading past the table.
-      if (s.cross_section >= 1 &&
-          s.cross_section <= static_cast<int32_t>(m.cross_sections.size())) {
-        const model::CrossSection& cs = m.cross_sections[s.cross_section - 1];
-        ps.width = cs.dimensions[model::kDiameter];
-        ps.area = cs.properties[model::kArea];
-        ps.iz = cs.properties[model::kIz];
-        ps.iy = cs.properties[model::kIy];
-        ps.gj = cs.properties[model::kGJ];
-        ps.mn = cs.properties[model::kMn];
-        ps.vn = cs.properties[model::kVn];
-      }
-      const double w4 = ps.width * ps.width * ps.width * ps.width;
-      if (ps.iz < kNoSecondMoment) ps.iz = kSolidSectionFactor * w4;
-      if (ps.iy < kNoSecondMoment) ps.iy = kSolidSectionFactor * w4;
-      ps.eiz = prop.e * ps.iz;
-      ps.eiy = prop.e * ps.iy;
-      sections.push_back(ps);
-    }
-  }
+  pile::PrepareSectionStiffness(run);
 }
 
 void CopyUserPyCurves(run::Run& run) {

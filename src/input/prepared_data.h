@@ -10,7 +10,9 @@
 //     number when the curve is generated;
 //   - LoadCase::stiffness_load_levels gets the ten default levels when the case estimates the
 //     cap stiffness and gives none.
-// The reduction factors of each row live in group::ReductionFactors.
+// The reduction factors of each row live in group::ReductionFactors, the section stiffness data
+// in pile::SectionTable, the working soil profile in soil::SoilProfile and the generated curves
+// in axial::GeneratedCurvesState.
 //
 // Get it with run.State<input::PreparedData>(); preparation rebuilds it in every run.
 
@@ -24,24 +26,6 @@ struct PreparedPile {
   double vert = 0.0;         // head X (copy of CorX), used by the axial curve generators
   double angle = 0.0;        // plane analysis: ALPHA in radians; space analysis: not used
   double third_angle = 0.0;  // space analysis: 0 for every pile
-};
-
-// Per section of a property: its input values and the stiffness data of its cross section.
-struct PreparedSection {
-  double from = 0.0;
-  double to = 0.0;
-  int32_t cross_section = 0;
-  int32_t nlei_y = 0;
-  int32_t nlei_z = 0;
-  double width = 0.0;  // dimension 1 of the cross section
-  double area = 0.0;
-  double iz = 0.0;  // 0.0491 w^4 when the input gives less than 1.0E-10
-  double iy = 0.0;  // likewise
-  double gj = 0.0;
-  double mn = 0.0;
-  double vn = 0.0;
-  double eiz = 0.0;  // E of the property times Iz
-  double eiy = 0.0;  // E of the property times Iy
 };
 
 // A point of a working curve: the displacement-like value first (deflection, settlement,
@@ -63,7 +47,6 @@ struct WorkingCurveSet {
 
 struct PreparedData {
   std::vector<PreparedPile> piles;
-  std::vector<std::vector<PreparedSection>> sections;  // [property - 1][section - 1]
   int32_t min_increments = 0;  // smallest number of increments over all properties
 
   std::vector<WorkingCurveSet> py_sets;           // user p-y curve sets

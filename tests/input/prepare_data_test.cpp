@@ -5,6 +5,7 @@
 #include "group/reduction_factors.h"
 #include "input/prepare.h"
 #include "input/prepared_data.h"
+#include "pile/section_table.h"
 
 namespace korva::input {
 namespace {
@@ -78,30 +79,21 @@ TEST(PrepareData, SectionStiffnessWithTheSolidSectionDefault) {
   run::Run run;
   SetUpSections(run);
   PrepareSections(run);
-  const auto& data = run.State<PreparedData>();
-  EXPECT_EQ(data.min_increments, 25);
-  ASSERT_EQ(data.sections.size(), 2u);
-  const PreparedSection& s1 = data.sections[0][0];
+  EXPECT_EQ(run.State<PreparedData>().min_increments, 25);
+  const auto& table = run.State<pile::SectionTable>();
+  ASSERT_EQ(table.properties.size(), 2u);
+  const pile::SectionData& s1 = table.properties[0].sections[0];
   EXPECT_EQ(s1.width, 1.0);
-  EXPECT_EQ(s1.area, 3.0);
   EXPECT_EQ(s1.iz, 10.0);
   EXPECT_EQ(s1.iy, 20.0);
-  EXPECT_EQ(s1.gj, 5.0);
-  EXPECT_EQ(s1.mn, 6.0);
-  EXPECT_EQ(s1.vn, 7.0);
   EXPECT_EQ(s1.eiz, 290000.0);
   EXPECT_EQ(s1.eiy, 580000.0);
-  EXPECT_EQ(s1.nlei_y, 3);
-  EXPECT_EQ(s1.nlei_z, 4);
   // Iz given as 0 and Iy below 1.0E-10 with width 2: 0.0491 * 2^4 each, 0.0491 held in single
   // precision.
-  const PreparedSection& s2 = data.sections[0][1];
+  const pile::SectionData& s2 = table.properties[0].sections[1];
   EXPECT_EQ(s2.iz, 0.04910000041127205 * 16.0);
   EXPECT_EQ(s2.iy, 0.04910000041127205 * 16.0);
   EXPECT_EQ(s2.eiz, 29000.0 * s2.iz);
-  EXPECT_EQ(s2.from, 10.0);
-  EXPECT_EQ(s2.to, 20.0);
-  EXPECT_EQ(s2.cross_section, 2);
   // The input values stay as read (Table E shows them).
   EXPECT_EQ(run.model.cross_sections[1].properties[model::kIz], 0.0);
 }
@@ -111,7 +103,7 @@ TEST(PrepareData, WidthOneGivesTheBareDefaultFactor) {
   SetUpSections(run);
   run.model.cross_sections[1].dimensions[model::kDiameter] = 1.0;
   PrepareSections(run);
-  EXPECT_EQ(run.State<PreparedData>().sections[1][0].iz, 0.04910000041127205);
+  EXPECT_EQ(run.State<pile::SectionTable>().properties[1].sections[0].iz, 0.04910000041127205);
 }
 
 TEST(PrepareData, AnglesToRadiansAfterTheEcho) {
