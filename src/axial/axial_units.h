@@ -3,9 +3,10 @@
 // shapes, tip curves and movement lists are defined in inches (and pounds per square foot for
 // the sand stiffness); a run in SI units (code 2) takes them converted to metres and kPa, a run
 // in English units (code 1) as they stand. For the user-defined system (code 3, and any other
-// code) no conversion is defined: lengths are taken unconverted, as in English units, and the
-// generators warn the engineer once per run (see GeneratedCurves). Default strengths that need
-// a unit-dependent constant are not guessed in that system: the run stops (ReportUserUnitsNeed).
+// code) no conversion is defined: movements and the sand stiffness are taken as in English
+// units, and the generators warn the engineer once per run (generated_curves.cpp). Default
+// strengths that need a unit-dependent constant are not guessed in that system: the run stops
+// and asks for the user's strengths (side_friction.cpp).
 
 #include <cstdint>
 #include <string>

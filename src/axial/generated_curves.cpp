@@ -25,8 +25,9 @@ GeneratedCurve& Slot(run::Run& run, int32_t property, bool torsion) {
   return torsion ? state.torque_rotation[property - 1] : state.load_settlement[property - 1];
 }
 
-// In user-defined units the load-transfer movements of the curves (given in inches) are taken
-// as they stand; the engineer is told so once per run.
+// In user-defined units the load-transfer movements of the curves (given in inches) and the
+// initial stiffness of the sand curves (psi per inch) are taken as they stand; the engineer is
+// told so once per run.
 void WarnUserUnits(run::Run& run) {
   GeneratedCurvesState& state = run.State<GeneratedCurvesState>();
   if (UnitSystemOf(run.model.control.units_code) != UnitSystem::kUser ||
@@ -37,7 +38,9 @@ void WarnUserUnits(run::Run& run) {
   const char* layout =
       "(/,29X,'**** WARNING ****',/,5X,'USER-DEFINED UNITS: THE GENERATED LOAD-SETTLEMENT AND',"
       "' TORQUE-ROTATION',/,5X,'CURVES TAKE THE MOVEMENTS OF THEIR LOAD-TRANSFER CURVES,',"
-      "' DEFINED IN INCHES,',/,5X,'AS LENGTHS OF THE USER UNITS, UNCONVERTED.')";
+      "' DEFINED IN INCHES,',/,5X,'AS LENGTHS OF THE USER UNITS, UNCONVERTED; THE INITIAL',"
+      "' STIFFNESS OF THE SAND',/,5X,'CURVES, DEFINED IN PSI PER INCH, IS TAKEN IN THE USER',"
+      "' UNITS IN THE SAME WAY.')";
   run.output_report.Write(layout);
   run.runtime.Write(layout);
 }

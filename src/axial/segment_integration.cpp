@@ -78,16 +78,20 @@ std::array<HeadPoint, kCurveResultPoints> IntegrateFromTip(
         const double wm_next = wb + ((pt + pb) / 2.0 + pb) / 2.0 * (dz / 2.0) / stiff;
         if (std::fabs(wm_next - wm) <= kSegmentTolerance) break;
         if (iteration >= kMaxSegmentIterations) {
+          // The iteration contracts only while the segment is stiff against the slope of its
+          // load-transfer curve; shorter segments (more increments) restore that.
           ctx.run.Fatal(
               run::kStatusCurveIterationLimit,
               "PILE PROPERTY " + std::to_string(ctx.property) + ": THE " + scheme.curve_name +
-                  " CURVE CANNOT BE GENERATED. THE MOVEMENT OF THE SEGMENT AT " + Number(z) +
-                  " BELOW THE PILE HEAD DID NOT CONVERGE IN " +
+                  " CURVE CANNOT BE GENERATED. THE " + (scheme.torsion ? "TWIST" : "MOVEMENT") +
+                  " OF THE SEGMENT AT " + Number(z) + " BELOW THE PILE HEAD DID NOT CONVERGE IN " +
                   std::to_string(kMaxSegmentIterations) + " ITERATIONS FOR A TIP " +
                   (scheme.torsion ? "ROTATION" : "MOVEMENT") + " OF " + Number(wt) +
-                  ". THE PILE IS TOO SOFT FOR ITS LOAD-TRANSFER CURVES: CHECK ITS MODULUS, " +
-                  (scheme.torsion ? "TORSIONAL RIGIDITIES" : "SECTION AREAS") +
-                  " AND THE SIDE FRICTION.");
+                  ". THE PILE IS TOO SOFT" + (scheme.torsion ? " IN TORSION" : "") +
+                  " FOR ITS LOAD-TRANSFER CURVES: CHECK ITS " +
+                  (scheme.torsion ? "TORSIONAL RIGIDITIES" : "MODULUS, SECTION AREAS") +
+                  " AND THE SIDE FRICTION, OR GIVE PILE PROPERTY 1 MORE INCREMENTS (SHORTER"
+                  " SEGMENTS).");
         }
         wm = wm_next;
       }

@@ -48,6 +48,20 @@ TEST(LoadSettlement, CurveFileOfADrivenPileInOneClayLayer) {
   EXPECT_EQ(f.run.output_report.Text(), "");
 }
 
+// The same in SI units: metre and kPa labels, the clay movements in metres, the layer offsets
+// of the curve points in metres as they stand, the clay tip curve from w50 = 2 DT E50.
+TEST(LoadSettlement, CurveFileOfADrivenPileInOneClayLayerInSi) {
+  PileFixture f(
+      {UniformLayer(1, 0.0, 15.0,
+                    {.gamma = 9.0, .c = 50.0, .e50 = 0.01, .fmax = 30.0, .tipmax = 800.0})},
+      2);
+  const int32_t xs = f.AddCrossSection(0.6, 0.2827);
+  f.AddPileRow(f.AddProperty(kDriven, 12.0, 2e7, 40, {{12.0, xs}}), 0.0);
+  ASSERT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 1), 0);
+  EXPECT_EQ(f.run.load_transfer.Text(), ReadFixture("one_clay_layer_si.txt"));
+  EXPECT_EQ(f.run.output_report.Text(), "");
+}
+
 TEST(LoadSettlement, LastTipMovementIsTwoInchesOrFivePercentOfTheDiameter) {
   struct Case {
     UnitSystem units;
@@ -304,6 +318,17 @@ TEST(LoadSettlement, PropertyThatCannotCarryACurveStopsTheRunWithAMessage) {
        [](model::ProjectModel& m) { m.cross_sections[0].dimensions[model::kDiameter] = 0; },
        run::kStatusPropertyCannotCarryCurve,
        "PILE PROPERTY 1: THE DIAMETER OF ITS TOP SECTION IS NOT POSITIVE"},
+      // The clay tip curve of a driven pile is scaled by the diameter of the last section.
+      {"zero tip diameter",
+       [](model::ProjectModel& m) {
+         model::CrossSection tip = m.cross_sections[0];
+         tip.dimensions[model::kDiameter] = 0;
+         m.cross_sections.push_back(tip);
+         m.properties[0].sections[0].to = 240.0;
+         m.properties[0].sections.push_back({240.0, 480.0, 2, 0, 0});
+       },
+       run::kStatusPropertyCannotCarryCurve,
+       "PILE PROPERTY 1: THE DIAMETER OF ITS LAST SECTION IS NOT POSITIVE"},
       {"missing cross section",
        [](model::ProjectModel& m) { m.properties[0].sections[0].cross_section = 4; },
        run::kStatusInputReference,
@@ -351,7 +376,8 @@ TEST(LoadSettlement, UserUnits) {
       "\n                             **** WARNING ****\n"
       "     USER-DEFINED UNITS: THE GENERATED LOAD-SETTLEMENT AND TORQUE-ROTATION\n"
       "     CURVES TAKE THE MOVEMENTS OF THEIR LOAD-TRANSFER CURVES, DEFINED IN INCHES,\n"
-      "     AS LENGTHS OF THE USER UNITS, UNCONVERTED.\n";
+      "     AS LENGTHS OF THE USER UNITS, UNCONVERTED; THE INITIAL STIFFNESS OF THE SAND\n"
+      "     CURVES, DEFINED IN PSI PER INCH, IS TAKEN IN THE USER UNITS IN THE SAME WAY.\n";
   EXPECT_EQ(f.run.output_report.Text(), warning);
   EXPECT_NE(f.run.load_transfer.Text().find("( L.)            (F/A)           ( L.)"),
             std::string::npos);

@@ -137,34 +137,57 @@ TEST(IntegrateFromTip, RigidPileInTorsion) {
 }
 
 // A segment whose friction drops sharply past a movement makes the centre movement jump
-// between two values for ever: the run stops with its own status instead of hanging.
+// between two values for ever: the run stops with its own status instead of hanging, in the
+// load-settlement and in the torque-rotation integration.
 TEST(IntegrateFromTip, IterationLimitStopsTheRun) {
-  Integration t;
   LoadTransferCurve sawtooth;
   sawtooth.movement = {0, 1.0, 1.001, 2000, 3000, 4000, 5000, 6000, 7000, 8000};
   sawtooth.resistance = {0, 10.0, 0, 0, 0, 0, 0, 0, 0, 0};
-  const double dz = 10.0, d = 1.0;
-  // Centre movement = wb + F / 4 * (dz / 2) / EA = 0.5 + 0.2 t: 0.5 -> 1.5 -> 0.5 ...
-  const double ea = kPi * d * dz * dz / (8.0 * 0.2);
-  SegmentScheme s{.length = dz, .segments = 1, .diameter = d, .curve_name = "LOAD-SETTLEMENT"};
-  const std::vector<SideCurvePoint> pts = {{0.0, sawtooth}};
-  const std::vector<StiffnessRow> stiffness = {{0, ea}, {dz, ea}};
-  std::array<double, kCurveResultPoints> w{};
-  w.fill(0.5);
-  const LoadTransferCurve no_tip = Constant(0.0);
-  try {
-    IntegrateFromTip(t.ctx, s, pts, stiffness, &no_tip, w);
-    ADD_FAILURE() << "no stop";
-  } catch (const run::StopRun& stop) {
-    EXPECT_EQ(stop.status, run::kStatusCurveIterationLimit);
+  const double dz = 10.0;
+  struct Case {
+    bool torsion;
+    const char* name;
+    const char* message;
+  };
+  const Case cases[] = {
+      {false, "LOAD-SETTLEMENT",
+       "     PILE PROPERTY 1: THE LOAD-SETTLEMENT CURVE CANNOT BE GENERATED. THE MOVEMENT OF THE"
+       " SEGMENT AT 5 BELOW THE PILE HEAD DID NOT CONVERGE IN 1000 ITERATIONS FOR A TIP"
+       " MOVEMENT OF 0.5. THE PILE IS TOO SOFT FOR ITS LOAD-TRANSFER CURVES: CHECK ITS"
+       " MODULUS, SECTION AREAS AND THE SIDE FRICTION, OR GIVE PILE PROPERTY 1 MORE INCREMENTS"
+       " (SHORTER SEGMENTS).\n"},
+      {true, "TORQUE-ROTATION",
+       "     PILE PROPERTY 1: THE TORQUE-ROTATION CURVE CANNOT BE GENERATED. THE TWIST OF THE"
+       " SEGMENT AT 5 BELOW THE PILE HEAD DID NOT CONVERGE IN 1000 ITERATIONS FOR A TIP"
+       " ROTATION OF 0.5. THE PILE IS TOO SOFT IN TORSION FOR ITS LOAD-TRANSFER CURVES: CHECK"
+       " ITS TORSIONAL RIGIDITIES AND THE SIDE FRICTION, OR GIVE PILE PROPERTY 1 MORE"
+       " INCREMENTS (SHORTER SEGMENTS).\n"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Integration t;
+    // Diameter 1 in axial loading; in torsion diameter 2, so that the surface moves by the
+    // twist itself (radius 1) and the segment torque is t pi D dz.
+    const double d = k.torsion ? 2.0 : 1.0;
+    // Centre movement = wb + F / 4 * (dz / 2) / EA = 0.5 + 0.2 t: 0.5 -> 1.5 -> 0.5 ...
+    const double ea = kPi * d * dz * dz / (8.0 * 0.2);
+    SegmentScheme s{
+        .length = dz, .segments = 1, .diameter = d, .torsion = k.torsion, .curve_name = k.name};
+    const std::vector<SideCurvePoint> pts = {{0.0, sawtooth}};
+    const std::vector<StiffnessRow> stiffness = {{0, ea}, {dz, ea}};
+    std::array<double, kCurveResultPoints> w{};
+    w.fill(0.5);
+    const LoadTransferCurve no_tip = Constant(0.0);
+    try {
+      IntegrateFromTip(t.ctx, s, pts, stiffness, k.torsion ? nullptr : &no_tip, w);
+      ADD_FAILURE() << "no stop";
+    } catch (const run::StopRun& stop) {
+      EXPECT_EQ(stop.status, run::kStatusCurveIterationLimit);
+    }
+    EXPECT_EQ(t.run.status, run::kStatusCurveIterationLimit);
+    EXPECT_EQ(t.run.output_report.Text(),
+              std::string("\n     **** FATAL ERROR ****\n") + k.message);
   }
-  EXPECT_EQ(t.run.status, run::kStatusCurveIterationLimit);
-  EXPECT_EQ(t.run.output_report.Text(),
-            "\n     **** FATAL ERROR ****\n"
-            "     PILE PROPERTY 1: THE LOAD-SETTLEMENT CURVE CANNOT BE GENERATED. THE MOVEMENT OF"
-            " THE SEGMENT AT 5 BELOW THE PILE HEAD DID NOT CONVERGE IN 1000 ITERATIONS FOR A TIP"
-            " MOVEMENT OF 0.5. THE PILE IS TOO SOFT FOR ITS LOAD-TRANSFER CURVES: CHECK ITS"
-            " MODULUS, SECTION AREAS AND THE SIDE FRICTION.\n");
 }
 
 }  // namespace

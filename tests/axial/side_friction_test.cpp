@@ -119,6 +119,15 @@ TEST(UnitSideFriction, DefaultRulesByPileTypeAndSoilType) {
        0.5 * std::pow(20 / sv, -0.25) * 20},
       // psi = 3.4/0.036 > 1: alpha = 0.5 * 94.4^-0.25 < 0.5 and c < 3.47 psi: alpha = 1
       {"driven soft clay, override", 1, kDriven, 3, 3.4, 0, 1.0, 3.4},
+      // At 10 in the overburden is 0.36 psi. c = 2.0 psi: psi = 5.56 > 1, alpha = 0.325 < 0.5
+      // and c < 3.47 psi, so alpha = 1.0 and f = 2.0 psi. c = 5.0 psi: alpha = 0.5 x 13.9^-0.25
+      // = 0.2597 stays, f = 1.299 psi.
+      {"driven soft clay at 10 in, override", 1, kDriven, 1, 2.0, 0, 10.0, 2.0},
+      {"driven clay at 10 in, formula", 1, kDriven, 1, 5.0, 0, 10.0,
+       0.5 * std::pow(5.0 / (g * 10.0), -0.25) * 5.0},
+      // At the ground surface a driven pile takes a depth of 1.0 (and the unit weight there).
+      {"driven sand at the ground surface", 1, kDriven, 4, 0.0, 30, 0.0,
+       0.8 * g * 1.0 * std::tan(30 * kRad - 0.087)},
       {"driven clay SI, override", 2, kDriven, 10, 23.0, 0, 0.01, 23.0},
       {"driven clay SI, formula", 2, kDriven, 10, 30.0, 0, 0.01,
        0.5 * std::pow(30.0 / (g * 0.01), -0.25) * 30.0},
