@@ -104,6 +104,17 @@ TEST(ReadInputFileErrors, CountAboveItsCapacity) {
           {"base.dat, line 64: 21 moment-curvature sets given, at most 20"}, "MC\n21\n"),
       Bad("moment-curvature curves per set", {{4, "1 3 0 0 0 0 0 0 1 0 1 0"}}, k,
           {"base.dat, line 65: moment-curvature set 1 has 21 curves, at most 20"}, "MC\n1\n1 21\n"),
+      // A record split over lines: the message names the line that holds the count.
+      Bad("a count on the first line of its record", {{8, "101\n0 0 0"}}, k,
+          {"base.dat, line 8: 101 load cases given"}),
+      Bad("NR above NV on the next line", {{56, "3\n9"}}, k,
+          {"base.dat, line 56: soil layer 1 has 3 rows (NR)"}),
+      Bad("NV on the line after NR", {{56, "2\n11"}}, k,
+          {"base.dat, line 57: soil layer 1 has 11 values per row (NV)"}),
+      Bad("load-settlement points after the identification number",
+          {{4, "1 3 0 0 0 1 0 0 0 0 1 0"}}, k,
+          {"base.dat, line 66: user load-settlement curve 1 has 26 points, at most 25"},
+          "LS\n1\n1\n26\n"),
   };
   for (const BadInput& c : cases) ExpectFatal(c);
 }
