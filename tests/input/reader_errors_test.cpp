@@ -230,6 +230,15 @@ TEST(ReadInputFileErrors, ReferenceToAnItemNotGiven) {
            "curves (P-Y CURVE 2; a negative number uses the soil layers), but only 1 user "
            "p-y curve set is given"},
           py_section),
+      // The most negative integer has no positive counterpart in 32 bits.
+      Bad("the most negative curve references",
+          {{4, user_py}, {35, "2 2 1 -2147483648 -2147483648 0"}, {54, "1 5"}}, k,
+          {"base.dat, line 35: pile group 1 refers to user p-y curve set 2147483648 for the user "
+           "p-y curves of soil layer 1 (P-Y CURVE -2147483648), but only 1 user p-y curve set is "
+           "given",
+           "base.dat, line 35: pile group 1 refers to pile property 2147483648 for its generated "
+           "load-settlement curve (L-S CURVE -2147483648), but only 1 pile property is given"},
+          py_section),
       Bad("a user soil layer without user p-y curves", {{54, "1 5"}}, k,
           {"base.dat, line 35: pile group 1 refers to user p-y curve set 0 for the user p-y "
            "curves of soil layer 1 (P-Y CURVE 0), but no user p-y curve sets are given"}),
