@@ -507,6 +507,31 @@ TEST(ReadInputFile, AbsentPrintSectionLetsTheNextSectionFollow) {
   EXPECT_TRUE(m.plane_user_load_settlement);
 }
 
+// The plane solver's flags: user p-y curves count as present for any switch above 0, user
+// load-settlement curves only for 1; the sections themselves are read only for a switch of 1.
+TEST(ReadInputFile, PlaneFlagsAndSwitchesOtherThanOne) {
+  const ReadResult r = ReadText("base.dat", Edit(kBaseInput, {{4, "2 2 0 0 2 2 2 0 2 0 2 0"},
+                                                              {35, "2 2 1 0 0"},
+                                                              {36, "0 36 1 1 1"},
+                                                              {37, "0 0 90 0"},
+                                                              {38, "2 2 1 0 0"},
+                                                              {39, "0 36 1 1 1"},
+                                                              {40, "0 36 90 0"}}));
+  ASSERT_EQ(r.stop_status, 0) << r.report();
+  const model::ProjectModel& m = r.model();
+  EXPECT_TRUE(m.plane_user_py_curves);
+  EXPECT_FALSE(m.plane_user_load_settlement);
+  EXPECT_EQ(m.control.user_py_curves, 2);
+  EXPECT_EQ(m.control.KPYOP, 2);
+  // No conditional section is read: the print requests after the soil layers are ignored.
+  EXPECT_EQ(m.section_headers.size(), 9u);
+  EXPECT_TRUE(m.user_py_sets.empty());
+  EXPECT_TRUE(m.user_load_settlement.empty());
+  EXPECT_TRUE(m.py_print_requests.empty());
+  EXPECT_EQ(m.units.name, "METR");
+  EXPECT_EQ(m.pile_groups[1].npiles, 2.0);
+}
+
 TEST(ReadInputFile, UnitsCodeOutsideOneToThreeIsStoredWithUserLabels) {
   const ReadResult r = ReadText("base.dat", Edit(kBaseInput, {{4, "4 3 0 0 0 0 0 0 0 0 1 0"}}));
   ASSERT_EQ(r.stop_status, 0) << r.report();
