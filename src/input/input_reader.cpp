@@ -38,7 +38,8 @@ std::string Of(std::string_view item, int number) {
   return "of " + std::string(item) + " " + std::to_string(number);
 }
 
-int SectionReader::Count(int32_t n, int limit, std::string_view items, std::string_view owner) {
+int SectionReader::Count(int32_t n, int limit, std::string_view items, std::string_view owner,
+                         size_t item) {
   if (n > limit) {
     // "120 load cases given, ..." or "load case 3 has 120 concentrated loads, ...".
     std::string message;
@@ -49,7 +50,8 @@ int SectionReader::Count(int32_t n, int limit, std::string_view items, std::stri
       message = std::string(owner) + " has " + std::to_string(n) + " " + std::string(items);
     }
     message += ", at most " + std::to_string(limit) + " are allowed";
-    in_.Fail(run::kStatusInputCapacity, message);
+    // The line of the count itself: a record split over lines may hold it on an earlier one.
+    in_.FailAt(in_.ItemLine(item), run::kStatusInputCapacity, message);
   }
   return std::max(n, 0);
 }

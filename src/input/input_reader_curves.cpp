@@ -6,9 +6,9 @@
 namespace korva::input {
 
 void SectionReader::ReadPoints(std::vector<model::CurvePoint>& points, int32_t count,
-                               const std::string& owner, std::string_view force,
+                               size_t count_item, const std::string& owner, std::string_view force,
                                std::string_view displacement) {
-  points.resize(Count(count, model::kMaxUserCurvePoints, "points", owner));
+  points.resize(Count(count, model::kMaxUserCurvePoints, "points", owner, count_item));
   for (size_t k = 0; k < points.size(); ++k) {
     Rec(Of("point", static_cast<int>(k) + 1) + " " + owner)
         .Real(points[k].force, force)
@@ -49,13 +49,13 @@ void SectionReader::ReadUserPySets() {
     const std::string owner = Of("user p-y curve set", static_cast<int>(i) + 1);
     int32_t nc = 0;
     Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
-    curves.resize(Count(nc, model::kMaxUserPyCurvesPerSet, "curves", owner));
+    curves.resize(Count(nc, model::kMaxUserPyCurvesPerSet, "curves", owner, 1));
     for (size_t k = 0; k < curves.size(); ++k) {
       const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
       Rec(curve_owner).Real(curves[k].x, "the X position").Read();
       int32_t np = 0;
       Rec(curve_owner).Int(np, "the number of points").Read();
-      ReadPoints(curves[k].points, np, curve_owner, "the soil resistance p", "the deflection y");
+      ReadPoints(curves[k].points, np, 0, curve_owner, "the soil resistance p", "the deflection y");
     }
   }
 }
@@ -73,7 +73,7 @@ void SectionReader::ReadUserCurves(std::vector<model::UserCurve>& curves, int li
     const std::string owner = Of(singular, static_cast<int>(i) + 1);
     int32_t np = 0;
     Rec(owner).UnusedInt("the identification number").Int(np, "the number of points").Read();
-    ReadPoints(curves[i].points, np, owner, force, displacement);
+    ReadPoints(curves[i].points, np, 1, owner, force, displacement);
   }
 }
 
@@ -87,7 +87,7 @@ void SectionReader::ReadMomentCurvatureSets() {
     const std::string owner = Of("moment-curvature set", static_cast<int>(i) + 1);
     int32_t nc = 0;
     Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
-    curves.resize(Count(nc, model::kMaxMomentCurvatureCurvesPerSet, "curves", owner));
+    curves.resize(Count(nc, model::kMaxMomentCurvatureCurvesPerSet, "curves", owner, 1));
     for (size_t k = 0; k < curves.size(); ++k) {
       const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
       Rec(curve_owner).Real(curves[k].axial_load, "the axial load").Read();
@@ -96,7 +96,7 @@ void SectionReader::ReadMomentCurvatureSets() {
           .UnusedInt("the identification number")
           .Int(np, "the number of points")
           .Read();
-      ReadPoints(curves[k].points, np, curve_owner, "the moment", "the curvature");
+      ReadPoints(curves[k].points, np, 1, curve_owner, "the moment", "the curvature");
     }
   }
 }

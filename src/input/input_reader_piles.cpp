@@ -85,7 +85,7 @@ void SectionReader::ReadProperties() {
     const std::string owner = Of("pile property", static_cast<int>(p) + 1);
     int32_t nsec = 0;
     Rec(owner).UnusedInt("the identification number").Int(nsec, "the number of sections").Read();
-    const int nsec_read = Count(nsec, model::kMaxSectionsPerProperty, "sections", owner);
+    const int nsec_read = Count(nsec, model::kMaxSectionsPerProperty, "sections", owner, 1);
     Rec(owner)
         .Int(prop.increments, "the number of increments INC")
         .Real(prop.length, "the pile length")
@@ -180,7 +180,7 @@ void SectionReader::ReadSoilLayers() {
     // Row 1 holds the values at the top of the layer, row 2 those at the bottom.
     const int rows = Count(layer.rows_given, model::kMaxSoilRows, "rows (NR)", owner);
     const int values =
-        Count(layer.values_given, model::kMaxSoilValues, "values per row (NV)", owner);
+        Count(layer.values_given, model::kMaxSoilValues, "values per row (NV)", owner, 1);
     for (int r = 0; r < rows; ++r) {
       Record row = Rec("in row " + std::to_string(r + 1) + " " + owner);
       for (int v = 0; v < values; ++v) {

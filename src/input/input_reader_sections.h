@@ -35,12 +35,15 @@ class SectionReader {
 
  private:
   Record Rec(std::string owner = {}) { return Record(in_, std::move(owner)); }
-  // A count just read: above `limit` it is an input error naming `items` (plural) and `owner`;
-  // zero or below reads no records, so it is returned as 0.
-  int Count(int32_t n, int limit, std::string_view items, std::string_view owner = {});
-  // Reads the points of a user curve: `count` records of two reals.
-  void ReadPoints(std::vector<model::CurvePoint>& points, int32_t count, const std::string& owner,
-                  std::string_view force, std::string_view displacement);
+  // A count just read as value `item` (0-based) of the last record: above `limit` it is an input
+  // error naming the line of that value, `items` (plural) and `owner`; zero or below reads no
+  // records, so it is returned as 0.
+  int Count(int32_t n, int limit, std::string_view items, std::string_view owner = {},
+            size_t item = 0);
+  // Reads the points of a user curve: `count` records of two reals. `count_item` is the position
+  // of the count in the record just read.
+  void ReadPoints(std::vector<model::CurvePoint>& points, int32_t count, size_t count_item,
+                  const std::string& owner, std::string_view force, std::string_view displacement);
   void ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner);
 
   run::Run& run_;

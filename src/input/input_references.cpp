@@ -59,7 +59,8 @@ class Checker {
 
   // Whether `ref` names one of `count` items; if not, a fault "<who> refers to <noun> <ref>, but
   // ...". `how` says what the reference is, e.g. " as its pile property".
-  bool Refers(int line, const std::string& who, int32_t ref, size_t count, Noun noun,
+  // `ref` is 64-bit so that the negated or absolute value of any 32-bit reference is exact.
+  bool Refers(int line, const std::string& who, int64_t ref, size_t count, Noun noun,
               const std::string& how = {}) {
     if (ref >= 1 && static_cast<size_t>(ref) <= count) return true;
     std::string text = who + " refers to " + noun.singular + " " + std::to_string(ref) + how;
@@ -164,12 +165,13 @@ class Checker {
         Fault(line, who + " asks for a " + kind + " curve generated from the soil layers (" +
                         label + " 0), but no soil layers are given");
       }
-    } else if (Refers(line, who, -ref, m_.properties.size(), kProperties,
+    } else if (const int64_t property = -int64_t{ref};
+               Refers(line, who, property, m_.properties.size(), kProperties,
                       std::string(" for its generated ") + kind + " curve (" + label + " " +
                           std::to_string(ref) + ")") &&
-               !Generated(-ref, torsion)) {
+               !Generated(static_cast<int32_t>(property), torsion)) {
       Fault(line, who + " uses the " + kind + " curve generated for pile property " +
-                      std::to_string(-ref) + " (" + label + " " + std::to_string(ref) +
+                      std::to_string(property) + " (" + label + " " + std::to_string(ref) +
                       "), but that curve is generated only for a property used by a pile group "
                       "with " +
                       label + " 0" +
@@ -212,7 +214,7 @@ class Checker {
     for (size_t i = 0; i < m_.soil_layers.size(); ++i) {
       const model::SoilLayer& layer = m_.soil_layers[i];
       if (layer.soil_type != kSoilTypeUserCurves || !Reaches(g, layer)) continue;
-      const int32_t set = std::abs(g.py_curve);
+      const int64_t set = std::abs(int64_t{g.py_curve});
       if (Refers(line, who, set, nsets, kPySets,
                  " for the user p-y curves of soil layer " + Number(i) + " (P-Y CURVE " +
                      std::to_string(g.py_curve) + ")")) {
@@ -222,7 +224,7 @@ class Checker {
     }
   }
 
-  void CheckPySet(int line, const std::string& who, int32_t set) {
+  void CheckPySet(int line, const std::string& who, int64_t set) {
     const model::UserPySet& s = m_.user_py_sets[set - 1];
     for (size_t k = 0; k < s.curves.size(); ++k) {
       if (s.curves[k].points.empty()) {

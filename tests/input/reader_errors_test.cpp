@@ -104,6 +104,17 @@ TEST(ReadInputFileErrors, CountAboveItsCapacity) {
           {"base.dat, line 64: 21 moment-curvature sets given, at most 20"}, "MC\n21\n"),
       Bad("moment-curvature curves per set", {{4, "1 3 0 0 0 0 0 0 1 0 1 0"}}, k,
           {"base.dat, line 65: moment-curvature set 1 has 21 curves, at most 20"}, "MC\n1\n1 21\n"),
+      // A record split over lines: the message names the line that holds the count.
+      Bad("a count on the first line of its record", {{8, "101\n0 0 0"}}, k,
+          {"base.dat, line 8: 101 load cases given"}),
+      Bad("NR above NV on the next line", {{56, "3\n9"}}, k,
+          {"base.dat, line 56: soil layer 1 has 3 rows (NR)"}),
+      Bad("NV on the line after NR", {{56, "2\n11"}}, k,
+          {"base.dat, line 57: soil layer 1 has 11 values per row (NV)"}),
+      Bad("load-settlement points after the identification number",
+          {{4, "1 3 0 0 0 1 0 0 0 0 1 0"}}, k,
+          {"base.dat, line 66: user load-settlement curve 1 has 26 points, at most 25"},
+          "LS\n1\n1\n26\n"),
   };
   for (const BadInput& c : cases) ExpectFatal(c);
 }
@@ -218,6 +229,15 @@ TEST(ReadInputFileErrors, ReferenceToAnItemNotGiven) {
           {"base.dat, line 38: pile group 2 refers to user p-y curve set 2 for its p-y "
            "curves (P-Y CURVE 2; a negative number uses the soil layers), but only 1 user "
            "p-y curve set is given"},
+          py_section),
+      // The most negative integer has no positive counterpart in 32 bits.
+      Bad("the most negative curve references",
+          {{4, user_py}, {35, "2 2 1 -2147483648 -2147483648 0"}, {54, "1 5"}}, k,
+          {"base.dat, line 35: pile group 1 refers to user p-y curve set 2147483648 for the user "
+           "p-y curves of soil layer 1 (P-Y CURVE -2147483648), but only 1 user p-y curve set is "
+           "given",
+           "base.dat, line 35: pile group 1 refers to pile property 2147483648 for its generated "
+           "load-settlement curve (L-S CURVE -2147483648), but only 1 pile property is given"},
           py_section),
       Bad("a user soil layer without user p-y curves", {{54, "1 5"}}, k,
           {"base.dat, line 35: pile group 1 refers to user p-y curve set 0 for the user p-y "

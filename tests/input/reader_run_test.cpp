@@ -70,6 +70,10 @@ TEST(ReadInputFileInARun, BadInputStopsTheRunBeforeAnyAnalysis) {
        "given"},
       {"early end", testing::FirstLines(testing::kBaseInput, 20), run::kStatusInputEndOfFile,
        "model.dat, line 21:"},
+      {"malformed", testing::Edit(testing::kBaseInput, {{44, "50 600.0 2.9E7x 1"}}),
+       run::kStatusInputMalformed,
+       "model.dat, line 44: expected a real number for the modulus of elasticity of pile property "
+       "1, found \"2.9E7x\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "input/input_reader.h"
 #include "reader_fixture.h"
@@ -233,6 +234,9 @@ TEST(ReadInputFile, EveryConditionalSection) {
   const ReadResult r = ReadExample("all-sections.dat");
   ASSERT_EQ(r.stop_status, 0) << r.report();
   const model::ProjectModel& m = r.model();
+  EXPECT_EQ(
+      m.title,
+      Padded("THREE 30-IN DRILLED SHAFTS: USER P-Y, AXIAL, TORSION AND MOMENT-CURVATURE DATA"));
   ASSERT_EQ(m.section_headers.size(), 14u);
   EXPECT_EQ(m.section_headers[13], Padded("SECTION 14: MOMENT-CURVATURE SETS"));
   EXPECT_TRUE(m.plane_user_load_settlement);
@@ -265,6 +269,7 @@ TEST(ReadInputFile, EveryConditionalSection) {
   // A quoted name keeps its blanks and comma.
   EXPECT_EQ(m.cross_sections[0].name, "SHAFT 30 IN, PERMANENT CASING");
   EXPECT_EQ(m.soil_layers[0].soil_type, 5);
+  EXPECT_EQ(m.soil_layers[0].Top()[model::kUnitWeight], 0.055);
   EXPECT_EQ(m.soil_layers[1].Top()[model::kFMAX], 5.5);
 
   ASSERT_EQ(m.py_print_requests.size(), 2u);
@@ -304,6 +309,21 @@ TEST(ReadInputFile, EveryConditionalSection) {
   EXPECT_EQ(mc.points[1].force, 3.0e6);  // moment first, then curvature
   EXPECT_EQ(mc.points[1].displacement, 2.1e-5);
   EXPECT_EQ(m.moment_curvature_sets[1].curves[0].points.size(), 6u);
+}
+
+// Users copy the examples: a title, header or case name longer than 80 columns would be cut when
+// read, so every line of an example fits in 80 columns.
+TEST(ReadInputFile, ExampleLinesFitInEightyColumns) {
+  for (const char* name :
+       {"single-pile.dat", "battered-group.dat", "plane-two-rows.dat", "all-sections.dat"}) {
+    std::stringstream text(testing::FileText(testing::ExamplePath(name)));
+    int number = 0;
+    for (std::string line; std::getline(text, line);) {
+      ++number;
+      EXPECT_LE(line.size(), 80u) << name << ", line " << number;
+    }
+    EXPECT_GT(number, 40) << name;
+  }
 }
 
 TEST(ReadInputFile, RuntimeFileShowsTitleAndEverySectionRead) {
@@ -485,6 +505,31 @@ TEST(ReadInputFile, AbsentPrintSectionLetsTheNextSectionFollow) {
   ASSERT_EQ(m.user_load_settlement[0].points.size(), 2u);
   EXPECT_EQ(m.user_load_settlement[0].points[1].force, 20000.0);
   EXPECT_TRUE(m.plane_user_load_settlement);
+}
+
+// The plane solver's flags: user p-y curves count as present for any switch above 0, user
+// load-settlement curves only for 1; the sections themselves are read only for a switch of 1.
+TEST(ReadInputFile, PlaneFlagsAndSwitchesOtherThanOne) {
+  const ReadResult r = ReadText("base.dat", Edit(kBaseInput, {{4, "2 2 0 0 2 2 2 0 2 0 2 0"},
+                                                              {35, "2 2 1 0 0"},
+                                                              {36, "0 36 1 1 1"},
+                                                              {37, "0 0 90 0"},
+                                                              {38, "2 2 1 0 0"},
+                                                              {39, "0 36 1 1 1"},
+                                                              {40, "0 36 90 0"}}));
+  ASSERT_EQ(r.stop_status, 0) << r.report();
+  const model::ProjectModel& m = r.model();
+  EXPECT_TRUE(m.plane_user_py_curves);
+  EXPECT_FALSE(m.plane_user_load_settlement);
+  EXPECT_EQ(m.control.user_py_curves, 2);
+  EXPECT_EQ(m.control.KPYOP, 2);
+  // No conditional section is read: the print requests after the soil layers are ignored.
+  EXPECT_EQ(m.section_headers.size(), 9u);
+  EXPECT_TRUE(m.user_py_sets.empty());
+  EXPECT_TRUE(m.user_load_settlement.empty());
+  EXPECT_TRUE(m.py_print_requests.empty());
+  EXPECT_EQ(m.units.name, "METR");
+  EXPECT_EQ(m.pile_groups[1].npiles, 2.0);
 }
 
 TEST(ReadInputFile, UnitsCodeOutsideOneToThreeIsStoredWithUserLabels) {
