@@ -107,6 +107,10 @@ class Silt : public PyCriterion {
         u.LengthUnit);
   }
 
+  // The plot output file receives the points of a silt curve alone: unlike the sands and the
+  // rocks, the silt writes no depth line before them.
+  void PlotDepthLine(CriterionEnv& /*env*/, const NodeSite& /*site*/) override {}
+
   const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
   const char* PlotPointLayout() const override { return "(1P,2(2X,G15.8))"; }
 

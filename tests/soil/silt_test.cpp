@@ -135,9 +135,10 @@ TEST(Silt, PrintedCurveBlock) {
             "                                     IN                LBS/IN\n"
             "                                0.650E+00           0.105E+04\n"
             "                                0.200E+01           0.921E+03\n");
+  // The plot output file gets the points alone: a silt writes no depth line before them.
   const auto plot = testing::Lines(c.plot);
-  ASSERT_EQ(plot.size(), 3u);
-  EXPECT_EQ(plot[0], "   48.000000000000000     ");
+  ASSERT_EQ(plot.size(), 2u);
+  EXPECT_EQ(plot[0], "   0.65000000        1054.1411    ");
 }
 
 }  // namespace
