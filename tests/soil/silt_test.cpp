@@ -57,6 +57,16 @@ TEST(Silt, SandCurveOverTheFrictionalAndCohesiveResistances) {
   }
 }
 
+TEST(Silt, SetsMinDeflectionBackAndTakesKzzBelowIt) {
+  run::Run run;
+  DispatchState& s = SiltPile(run, kSiltRow);
+  s.min_deflection = 0.01;  // as a liquefied sand above would leave it
+  ASSERT_EQ(testing::DispatchAt(run, 0.0), 0);
+  EXPECT_EQ(s.min_deflection, double(1.0e-14f));
+  EXPECT_DOUBLE_EQ(s.node_secant_modulus[2], 50.0 * 48.0);
+  EXPECT_DOUBLE_EQ(s.node_secant_modulus[6], 50.0 * 240.0);
+}
+
 TEST(Silt, GroundAboveThePileHeadSetsTheFirstLayerSum) {
   // Head at X = 48 in, 48 in below the ground line: the last node of the first layer (0 to
   // 250 in) is at z = 240 in, pu = 5066.064; the sum ends as 250 * 0.5 * (3 c b + pu).

@@ -106,13 +106,18 @@ constexpr const char* kZeroStrengthWarning =
 
 TEST(WeakRock, ZeroStrengthStopsWithStatus21) {
   KORVA_REQUIRE_LAYOUTS();
-  SoilRow none = kRock;
-  none.c = 0.0;
-  run::Run run;
-  RockPile(run, {Layer(kWeakRock, 0.0, 600.0, none, none)});
-  EXPECT_EQ(testing::DispatchAt(run, 0.01), run::kStatusWeakRockZeroStrength);
-  EXPECT_EQ(run.output_report.Text(), kZeroStrengthWarning);
-  EXPECT_EQ(run.runtime.Text(), kZeroStrengthWarning);
+  // Without krm as well the strength is reported: its status 21 comes first.
+  for (double krm : {0.0005, 0.0}) {
+    SCOPED_TRACE(krm);
+    SoilRow none = kRock;
+    none.c = 0.0;
+    none.e50 = krm;
+    run::Run run;
+    RockPile(run, {Layer(kWeakRock, 0.0, 600.0, none, none)});
+    EXPECT_EQ(testing::DispatchAt(run, 0.01), run::kStatusWeakRockZeroStrength);
+    EXPECT_EQ(run.output_report.Text(), kZeroStrengthWarning);
+    EXPECT_EQ(run.runtime.Text(), kZeroStrengthWarning);
+  }
 }
 
 TEST(WeakRock, ZeroStrengthAtTheFirstNodeOfTheLayerGivesNoResistanceThere) {
