@@ -66,6 +66,8 @@ class Silt : public PyCriterion {
     pc_ = soil_.c > 0.0
               ? soil_.c * b * std::min(3.0 + soil_.gamma * zz / soil_.c + 0.5 * zz / b, 9.0)
               : 0.0;
+    // The depth factors are read at zz over the width the curve is formed for: the pile's at
+    // the node, the cap's on the cap level.
     const double r = zz / b;
     a_ = SandFactorLookup(r, static_ ? SandFactor::kAStatic : SandFactor::kACyclic);
     b_factor_ = SandFactorLookup(r, static_ ? SandFactor::kBStatic : SandFactor::kBCyclic);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,13 +15,6 @@ namespace {
 
 using testing::Layer;
 using testing::SoilRow;
-
-std::string ReadFixture(const char* name) {
-  std::ifstream in(std::string(KORVA_SOURCE_DIR) + "/tests/soil/reference/" + name);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // The printed curve of pile 1 (ground line at its head) at X = depth in one uniform layer.
 testing::PrintedCurve PrintInUniformLayer(int32_t units_code, bool static_loading, int32_t type,
@@ -58,13 +49,14 @@ TEST(SandRockPrintedCurves, BlocksMatchTheirLayoutsLineByLine) {
   }
 
   const std::vector<std::string> got = testing::Lines(report);
-  const std::vector<std::string> want = testing::Lines(ReadFixture("sand_rock_blocks_report.txt"));
+  const std::vector<std::string> want =
+      testing::Lines(testing::ReadReference("sand_rock_blocks_report.txt"));
   ASSERT_EQ(got.size(), want.size()) << report;
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i], want[i]) << "line " << i + 1;
 
   const std::vector<std::string> got_plot = testing::Lines(plot);
   const std::vector<std::string> want_plot =
-      testing::Lines(ReadFixture("sand_rock_blocks_plot.txt"));
+      testing::Lines(testing::ReadReference("sand_rock_blocks_plot.txt"));
   ASSERT_EQ(got_plot.size(), want_plot.size()) << plot;
   for (std::size_t i = 0; i < want_plot.size(); ++i) {
     EXPECT_EQ(got_plot[i], want_plot[i]) << "plot line " << i + 1;
