@@ -142,7 +142,10 @@ int32_t RunCriterionProtocol(run::Run& run, int32_t layer, PyCriterion& criterio
       if (site.z < kSurfaceDepth) continue;
       if (env.print) {
         if (pass == 1 && site.z > embedment) break;
-        if (pass == 2 && env.cap_option == 1 && site.z <= embedment) continue;
+        // Nodes printed as the cap-level curve are not printed again; a criterion without a
+        // cap-level pass (the rocks) prints its own curve there, so that the curve announced in
+        // the report and the plot output file is written.
+        if (pass == 2 && cap_pass && env.cap_option == 1 && site.z <= embedment) continue;
       }
       site.b = site.cap_level ? run.model.cap.width_zz : env.PileWidth(site.x);
       site.first_evaluated = !evaluated;

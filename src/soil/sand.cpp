@@ -40,6 +40,8 @@ class Sand : public PyCriterion {
     // A friction angle of 0 leaves both terms at rounding level, possibly below 0: no
     // resistance rather than a resistance that pulls the pile.
     const double ps = std::max(0.0, std::min(pst_, psd_));
+    // The depth factors are read at zz over the width the curve is formed for: the pile's at
+    // the node, the cap's on the cap level.
     const double r = site.zz / b_;
     a_ = SandFactorLookup(r, static_ ? SandFactor::kAStatic : SandFactor::kACyclic);
     b_factor_ = SandFactorLookup(r, static_ ? SandFactor::kBStatic : SandFactor::kBCyclic);

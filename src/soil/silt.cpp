@@ -66,6 +66,8 @@ class Silt : public PyCriterion {
     pc_ = soil_.c > 0.0
               ? soil_.c * b * std::min(3.0 + soil_.gamma * zz / soil_.c + 0.5 * zz / b, 9.0)
               : 0.0;
+    // The depth factors are read at zz over the width the curve is formed for: the pile's at
+    // the node, the cap's on the cap level.
     const double r = zz / b;
     a_ = SandFactorLookup(r, static_ ? SandFactor::kAStatic : SandFactor::kACyclic);
     b_factor_ = SandFactorLookup(r, static_ ? SandFactor::kBStatic : SandFactor::kBCyclic);
@@ -106,6 +108,10 @@ class Silt : public PyCriterion {
         soil_.gamma, a_, b_factor_, pc_, ps_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
         u.LengthUnit);
   }
+
+  // The plot output file receives the points of a silt curve alone: unlike the sands and the
+  // rocks, the silt writes no depth line before them.
+  void PlotDepthLine(CriterionEnv& /*env*/, const NodeSite& /*site*/) override {}
 
   const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
   const char* PlotPointLayout() const override { return "(1P,2(2X,G15.8))"; }

@@ -55,9 +55,6 @@ class WeakRock : public PyCriterion {
     alpha_r_ = 1.0 - env.Rqd(site.x) * kRqdReduction;
     er_ = env.RockModulus(site.x);
     krm_ = env.Strain50(site.x);
-    // Without krm (or a width) the curve would have no ultimate: the rock would resist without
-    // bound along its initial line.
-    if (const int32_t status = CheckClayStrain(env, site, krm_); status != 0) return status;
     gamma_ = env.AverageUnitWeight(site.x, status);
     if (status != 0) return status;
     if (c_ < kNoStrength && !site.first_node) {
@@ -69,6 +66,9 @@ class WeakRock : public PyCriterion {
           "THE UNIAXIAL COMPRESSIVE STRENGTH OF THE WEAK ROCK IS 0",
           run::kStatusWeakRockZeroStrength);
     }
+    // Without krm (or a width) the curve would have no ultimate: the rock would resist without
+    // bound along its initial line. Checked after the strength, whose status 21 comes first.
+    if (const int32_t status = CheckClayStrain(env, site, krm_); status != 0) return status;
     ca_ = AverageStrength(env, site, c_, 0.5);
     return 0;
   }

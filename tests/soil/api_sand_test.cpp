@@ -50,6 +50,23 @@ TEST(ApiSand, HyperbolicTangentOfTheShallowAndDeepResistances) {
   }
 }
 
+TEST(ApiSand, SetsMinDeflectionBackAndTakesKzzBelowIt) {
+  // A liquefied sand above would have left MinDeflection at 0.01 in: the API sand sets it back
+  // to 1.0E-14, so 0.005 in is on the curve: pu tanh(0.005 kx / pu) = 21.58870 lb/in at z = 48
+  // (pu = 544.9632, kx = 90 * 48 = 4320), modulus 4317.739. At rest the modulus is kx.
+  run::Run run;
+  testing::SetLoading(run, 1, true);
+  DispatchState& s =
+      testing::PileInLayers(run, 480.0, 10, 24.0, {Layer(kApiSand, 0.0, 600.0, kApiRow, kApiRow)});
+  s.min_deflection = 0.01;
+  ASSERT_EQ(testing::DispatchAt(run, 0.005), 0);
+  EXPECT_EQ(s.min_deflection, double(1.0e-14f));
+  EXPECT_NEAR(s.node_secant_modulus[2], 4317.739196156643, 1e-8);
+  ASSERT_EQ(testing::DispatchAt(run, 0.0), 0);
+  EXPECT_DOUBLE_EQ(s.node_secant_modulus[2], 90.0 * 48.0);
+  EXPECT_DOUBLE_EQ(s.node_secant_modulus[11], 90.0 * 480.0);
+}
+
 TEST(ApiSand, BelowTheTransitionALowerLayerTakesTheFlowResistanceAtTheRealDepth) {
   // Under 48 in of vuggy limestone (no resistance handed down, equivalent depth 0) the node at
   // X = 480 in has zz = 432 in, beyond the transition depth of 407 in: ps = C3 b gamma z with

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,14 @@ inline PrintedCurve PrintCurveAt(run::Run& run, double depth, const std::vector<
   c.plot = run.plot.Text();
   run.model.control.KPYOP = 0;
   return c;
+}
+
+// A reference file of tests/soil/reference (written by the gfortran programs there).
+inline std::string ReadReference(const char* name) {
+  std::ifstream in(std::string(KORVA_SOURCE_DIR) + "/tests/soil/reference/" + name);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 // The lines of a text.

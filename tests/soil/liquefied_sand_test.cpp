@@ -74,6 +74,38 @@ TEST(LiquefiedSand, ModulusTakesTheDeflectionWithoutItsMultiplierAndAZeroAsTheFi
   EXPECT_EQ(run.model.control.current.cycles, 1.0);
 }
 
+TEST(LiquefiedSand, DepthIsTakenInTheLayerOrFromTheGroundLineWhenTheFirstLayerEndsAboveXZero) {
+  // SI, b = 0.6 m, gamma 9 kN/m^3, nodes every metre from X = 0, p at y = 0.02 m at node 3
+  // (X = 2 m).
+  const SoilRow row{.gamma = 9.0};
+  struct Case {
+    const char* what;
+    std::vector<model::SoilLayer> layers;
+    double p;
+  };
+  const Case cases[] = {
+      // The node is the top of the second layer: zl = 0 is taken as 1.0E-4 m, T = 1.00009,
+      // A = 3.001634E-7, B = 2.800028, C = 2.849895, Pd = 3.653754:
+      // p = A (1000 B 0.02)^C Pd = 0.1052595 kN/m.
+      {"at the top of a lower layer",
+       {Layer(kLiquefiedSand, 0.0, 2.0, row, row), Layer(kLiquefiedSand, 2.0, 20.0, row, row)},
+       0.10525946986933708},
+      // The first layer ends above X = 0: zl = X - GS = 2 m (not X - XT(2) = 2.001 m, which
+      // gives 1.270938), the same p as in a single layer from the ground line.
+      {"first layer above X = 0",
+       {Layer(kLiquefiedSand, -1.0, -0.001, row, row),
+        Layer(kLiquefiedSand, -0.001, 20.0, row, row)},
+       1.26967865331},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run::Run run;
+    testing::SetLoading(run, 2, true);
+    testing::PileInLayers(run, 10.0, 10, 0.6, c.layers);
+    EXPECT_NEAR(testing::ResistanceAt(run, 3, 0.02), c.p, 1e-9 * c.p);
+  }
+}
+
 TEST(LiquefiedSand, LayerResistanceSumIsTheTrapezoidOfPu) {
   // Layer 0 to 2.5 m, nodes at 0, 1 and 2 m (h = 1): the node at the ground line has none,
   // Pu(1 m) = 158.2373 and Pu(2 m) = 200.1272 kN/m; the last node also counts its 0.5 m tail.

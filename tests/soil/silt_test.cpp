@@ -57,6 +57,34 @@ TEST(Silt, SandCurveOverTheFrictionalAndCohesiveResistances) {
   }
 }
 
+TEST(Silt, SetsMinDeflectionBackAndTakesKzzBelowIt) {
+  run::Run run;
+  DispatchState& s = SiltPile(run, kSiltRow);
+  s.min_deflection = 0.01;  // as a liquefied sand above would leave it
+  ASSERT_EQ(testing::DispatchAt(run, 0.0), 0);
+  EXPECT_EQ(s.min_deflection, double(1.0e-14f));
+  EXPECT_DOUBLE_EQ(s.node_secant_modulus[2], 50.0 * 48.0);
+  EXPECT_DOUBLE_EQ(s.node_secant_modulus[6], 50.0 * 240.0);
+}
+
+TEST(Silt, LayerResistanceSumIsTheTrapezoidOfPuWithTheTailBelowTheLastNode) {
+  // Silt from 0 to 250 in over silt: nodes at 48, ..., 240 in (h = 48), static loading.
+  // pu = A ps + pc at z = 48, 96, 144, 192, 240 in:
+  //   1.48 * 269.9041 + 521.5872 = 921.0452,  0.9 * 857.8179 + 683.1744 = 1455.2105,
+  //   0.88 * 1763.7415 + 844.7616 = 2396.8541, 0.88 * 2987.6749 + 1006.3488 = 3635.5027,
+  //   0.88 * 4529.6180 + 1080 = 5066.0638
+  // The node at 48 in is the first with soil: its trapezoid starts from 0 at the ground line.
+  // sum = 24 (921.0452) + 24 (921.0452 + 1455.2105) + 24 (1455.2105 + 2396.8541)
+  //       + 24 (2396.8541 + 3635.5027) + 24 (3635.5027 + 5066.0638) + 10 (5066.0638)
+  run::Run run;
+  testing::SetLoading(run, 1, true);
+  DispatchState& s = testing::PileInLayers(run, 480.0, 10, 24.0,
+                                           {Layer(kSilt, 0.0, 250.0, kSiltRow, kSiltRow),
+                                            Layer(kSilt, 250.0, 600.0, kSiltRow, kSiltRow)});
+  ASSERT_EQ(testing::DispatchAt(run, 0.1), 0);
+  EXPECT_NEAR(s.layer_resistance_sum[1], 575859.5704778468, 1e-6);
+}
+
 TEST(Silt, GroundAboveThePileHeadSetsTheFirstLayerSum) {
   // Head at X = 48 in, 48 in below the ground line: the last node of the first layer (0 to
   // 250 in) is at z = 240 in, pu = 5066.064; the sum ends as 250 * 0.5 * (3 c b + pu).
@@ -135,9 +163,10 @@ TEST(Silt, PrintedCurveBlock) {
             "                                     IN                LBS/IN\n"
             "                                0.650E+00           0.105E+04\n"
             "                                0.200E+01           0.921E+03\n");
+  // The plot output file gets the points alone: a silt writes no depth line before them.
   const auto plot = testing::Lines(c.plot);
-  ASSERT_EQ(plot.size(), 3u);
-  EXPECT_EQ(plot[0], "   48.000000000000000     ");
+  ASSERT_EQ(plot.size(), 2u);
+  EXPECT_EQ(plot[0], "   0.65000000        1054.1411    ");
 }
 
 }  // namespace

@@ -140,6 +140,31 @@ TEST(UserCurveLayer, NodesBelowTheDeepestCurveTakeItAndTheReportSaysSo) {
   EXPECT_EQ(run.output_report.Text(), "\n\n     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE\n");
 }
 
+TEST(UserCurveLayer, EmbeddedCapTakesTheCurvesJustAboveThePileHead) {
+  // Head at X = 100 in, cap option 1: the cap-level curve lies at 0.99 X(head) = 99 in, between
+  // the curves at 0 and 100 in, at the head node's deflection 0.25 in:
+  // p = 0.25 (200 + 0.99 (800 - 200)) = 198.5 lb/in (0.99 in single precision).
+  run::Run run;
+  testing::SetLoading(run, 1, true);
+  run.model.control.cap_embedded = 1;
+  model::UserPySet set = ThreeCurves();
+  set.curves.push_back(Curve(500.0, {{0.0, 0.0}, {2000.0, 0.5}, {3000.0, 1.0}}));
+  run.model.user_py_sets = {set};
+  testing::AddUniformProperty(run.model, 300.0, 6, 24.0);
+  testing::AddPile(run.model, 1, 100.0, 0.0);
+  run.model.pile_groups[0].py_curve = -1;
+  run.model.soil_layers = {Layer(kUserCurves, 0.0, 500.0, {}, {})};
+  DispatchState& s = testing::Prepare(run);
+  AssignNodesToLayers(run);
+  s.cap_deflection = 5.0;  // the cap's own deflection: not used by a layer of user curves
+  ASSERT_EQ(testing::DispatchAt(run, 0.25), 0);
+  EXPECT_NEAR(s.cap_level_resistance, 0.25 * (200.0 + double(0.99f) * 600.0), 1e-9);
+  // The pass over the layer's nodes follows: the head node lies at the ground line (no soil),
+  // the node at X = 150 takes the mean of the curves at 100 and 200 in.
+  EXPECT_EQ(s.node_secant_modulus[1], 0.0);
+  EXPECT_NEAR(s.node_secant_modulus[2], 1400.0, 1e-9);
+}
+
 TEST(InputCurvePile, EveryNodeTakesItsModulusFromTheSet) {
   run::Run run;
   DispatchState& s = PileOnCurves(run, 1, 1, {Layer(kSoftClay, 0.0, 10.0, {}, {})});

@@ -64,6 +64,29 @@ TEST(VuggyLimestone, SetsMinDeflectionBackAndHandsNoResistanceDown) {
   EXPECT_EQ(s.layer_resistance_sum[1], 0.0);
 }
 
+TEST(VuggyLimestone, WithoutStrengthOnlyTheResidualIsLeft) {
+  // su = 0: Es0 = 0 and p1 = 0; y2 = y1 + (su b - p1)/(100 su) has the limit
+  // y1 + (b - 2000 y1)/100 = 0.0096 + 0.048 = 0.0576 in (the same y2 as with strength). No
+  // resistance below y2, the residual 2.928 lb/in beyond, and never a 0/0 modulus.
+  const SoilRow none{.gamma = 0.0361, .c = 0.0};
+  struct Case {
+    double y, modulus;
+  };
+  const Case cases[] = {{0.0, 0.0},
+                        {0.03, 0.0},
+                        {0.0575, 0.0},
+                        {0.0577, 2.0 * double(1.69f) * 24.0 * 0.0361 / 0.0577}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.y);
+    run::Run run;
+    testing::SetLoading(run, 1, true);
+    DispatchState& s = testing::PileInLayers(run, 480.0, 10, 24.0,
+                                             {Layer(kVuggyLimestone, 0.0, 600.0, none, none)});
+    ASSERT_EQ(testing::DispatchAt(run, c.y), 0);
+    EXPECT_NEAR(s.node_secant_modulus[4], c.modulus, 1e-9);
+  }
+}
+
 TEST(VuggyLimestone, PrintedCurveScalesYButPrintsPAsComputed) {
   KORVA_REQUIRE_LAYOUTS();
   run::Run run;

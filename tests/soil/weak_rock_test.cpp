@@ -106,13 +106,18 @@ constexpr const char* kZeroStrengthWarning =
 
 TEST(WeakRock, ZeroStrengthStopsWithStatus21) {
   KORVA_REQUIRE_LAYOUTS();
-  SoilRow none = kRock;
-  none.c = 0.0;
-  run::Run run;
-  RockPile(run, {Layer(kWeakRock, 0.0, 600.0, none, none)});
-  EXPECT_EQ(testing::DispatchAt(run, 0.01), run::kStatusWeakRockZeroStrength);
-  EXPECT_EQ(run.output_report.Text(), kZeroStrengthWarning);
-  EXPECT_EQ(run.runtime.Text(), kZeroStrengthWarning);
+  // Without krm as well the strength is reported: its status 21 comes first.
+  for (double krm : {0.0005, 0.0}) {
+    SCOPED_TRACE(krm);
+    SoilRow none = kRock;
+    none.c = 0.0;
+    none.e50 = krm;
+    run::Run run;
+    RockPile(run, {Layer(kWeakRock, 0.0, 600.0, none, none)});
+    EXPECT_EQ(testing::DispatchAt(run, 0.01), run::kStatusWeakRockZeroStrength);
+    EXPECT_EQ(run.output_report.Text(), kZeroStrengthWarning);
+    EXPECT_EQ(run.runtime.Text(), kZeroStrengthWarning);
+  }
 }
 
 TEST(WeakRock, ZeroStrengthAtTheFirstNodeOfTheLayerGivesNoResistanceThere) {
@@ -156,6 +161,30 @@ TEST(WeakRock, RockHasNoCapLevelCurve) {
     ASSERT_EQ(testing::DispatchAt(run, 0.01), 0);
     EXPECT_EQ(s.cap_level_resistance, 0.0);
     EXPECT_GT(s.node_secant_modulus[1], 0.0);  // the head node has its soil all the same
+  }
+}
+
+TEST(WeakRock, PrintedAtCapLevelTheRocksGiveThePileCurve) {
+  // A curve requested above the base of an embedded cap (cap option 1) in rock: the rocks have no
+  // cap-level curve, so the pile's own curve at that depth is printed (pile width 24 in), and the
+  // points the report and the plot output file announce are there.
+  KORVA_REQUIRE_LAYOUTS();
+  const SoilRow limestone{.gamma = 0.0361, .c = 2000.0};
+  for (const auto& layer : {Layer(kWeakRock, 0.0, 600.0, kRock, kRock),
+                            Layer(kVuggyLimestone, 0.0, 600.0, limestone, limestone)}) {
+    SCOPED_TRACE(layer.soil_type);
+    run::Run run;
+    testing::SetLoading(run, 1, true);
+    run.model.control.cap_embedded = 1;
+    run.model.cap.width_zz = 120.0;
+    testing::PileInLayers(run, 480.0, 20, 24.0, {layer}, 24.0, -24.0);
+    // X = 12 in: 12 in below the ground line, above the cap base at 24 in.
+    const testing::PrintedCurve c = testing::PrintCurveAt(run, 12.0, {0.001, 0.01});
+    EXPECT_EQ(c.status, 0);
+    const auto lines = testing::Lines(c.report);
+    ASSERT_GE(lines.size(), 4u) << c.report;
+    EXPECT_NE(c.report.find("    24.000"), std::string::npos) << c.report;
+    EXPECT_EQ(testing::Lines(c.plot).size(), 3u) << c.plot;  // the depth line and two points
   }
 }
 
