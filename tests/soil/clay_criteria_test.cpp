@@ -385,6 +385,17 @@ TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
       ASSERT_EQ(ModuliAt(run, y), 0);
       EXPECT_NEAR(s.node_secant_modulus[4], p / y, 1e-12 * p / y) << static_loading;
     }
+    // Node 3 lies on the boundary (X = 48, zz = 12): the stiff clay takes the mean E50 of the
+    // two layers, (0.02 + 0.005)/2, so y50 = 0.0125*48 = 0.6, the k of its own layer (the soft
+    // clay's is zeroed), Es0 = 500*48, and its own strength c = 10:
+    // pc = 2*10*48 + 0.04*48*48 + 2.83*10*48; AS at 12/48 = 0.25; y = 0.1 lies below AS y50.
+    run::Run run;
+    DispatchState& s =
+        lower_layer(run, kStiffClayBelowWater, 48.0, kStiffClay, kStiffClay, 100.0, true);
+    ASSERT_EQ(ModuliAt(run, 0.1), 0);
+    const double pc3 = 960.0 + 92.16 + double(2.83f) * 480.0;
+    const double p3 = std::min(0.5 * pc3 * std::sqrt(0.1 / 0.6), 24000.0 * 0.1);
+    EXPECT_NEAR(s.node_secant_modulus[3], p3 / 0.1, 1e-12 * p3 / 0.1);
   }
   {
     // Stiff clay above the water table, pile 12 wide, c from 10 at X = 48 to 30 at X = 144: the
