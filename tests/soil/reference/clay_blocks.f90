@@ -24,24 +24,7 @@ program clay_blocks
   b = 12.0d0
 
   ! Block 1: soft clay, static.
-  c = 2.0d0
-  g = 0.036d0
-  e50 = 0.02d0
-  pu = b*c*min(3.0d0 + g*z/c + 0.5d0*z/b, 9.0d0)
-  y50 = 2.5d0*e50*b
-  y(1) = 0.0d0
-  y(2) = 0.008d0*y50
-  do i = 1, 12
-    y(2+i) = 0.25d0*i*y50
-  end do
-  y(15) = 8.0d0*y50
-  y(16) = 15.0d0*y50
-  y(17) = 20.0d0*y50
-  write(1, "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,6X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1)") &
-      lu, lu, fu, '/', lu, '**', '2', fu, '/', lu, '**', '3  '
-  write(1, "(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)") z, b, c, g, e50
-  write(1, "(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)") lu, fu, '/', lu
-  write(2, *) z
+  call soft_clay_setup()
   do i = 1, 17
     if (y(i) <= 8.0d0*y50) then
       p = 0.5d0*pu*(y(i)/y50)**(1.0d0/3.0d0)
@@ -114,45 +97,13 @@ program clay_blocks
   ! Block 4: stiff clay above the water table, static.
   pu = min(3.0d0*c*b + g*b*z + 0.5d0*c*z, 9.0d0*c*b)
   y50 = 2.5d0*e50*b
-  do i = 1, 16
-    y(i) = (i-1)*16.0d0*y50/15.0d0
-  end do
-  y(17) = 1.25d0*16.0d0*y50
-  write(1, "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',6X,'GAMMA',7X,'E50',/,16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,3E10.2,E12.4,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)") &
-      lu, lu, fu, '/', lu, '**', '2', fu, '/', lu, '**', '2', fu, '/', lu, '**', '3  ', &
-      z, b, c, c, g, e50, lu, fu, '/', lu
-  write(2, *) z
-  do i = 1, 17
-    if (y(i) <= 16.0d0*y50) then
-      p = 0.5d0*pu*(y(i)/y50)**0.25d0
-    else
-      p = pu
-    end if
-    write(1, "(1X,20X,2F20.3)") y(i), p
-    write(2, "(1P,2(1X,G15.8))") y(i), p
-  end do
+  es0 = huge(1.0d0)
+  call above_static()
 
   ! Block 5: soft clay, cyclic (xr = 6 b c / (0.5 c + b gamma), about 100.6, below 24).
-  c = 2.0d0
-  g = 0.036d0
-  e50 = 0.02d0
-  pu = b*c*min(3.0d0 + g*z/c + 0.5d0*z/b, 9.0d0)
-  y50 = 2.5d0*e50*b
+  call soft_clay_setup()
   xr = 6.0d0*b*c/(0.5d0*c + b*g)
   cyc = 0.72*pu
-  y(1) = 0.0d0
-  y(2) = 0.008d0*y50
-  do i = 1, 12
-    y(2+i) = 0.25d0*i*y50
-  end do
-  y(15) = 8.0d0*y50
-  y(16) = 15.0d0*y50
-  y(17) = 20.0d0*y50
-  write(1, "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,6X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1)") &
-      lu, lu, fu, '/', lu, '**', '2', fu, '/', lu, '**', '3  '
-  write(1, "(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)") z, b, c, g, e50
-  write(1, "(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)") lu, fu, '/', lu
-  write(2, *) z
   do i = 1, 17
     if (y(i) <= 3.0d0*y50) then
       p = 0.5d0*pu*(y(i)/y50)**(1.0d0/3.0d0)
@@ -186,25 +137,52 @@ program clay_blocks
     write(2, "(1P,2(1X,G15.8))") y(i), p
   end do
   es0 = k*z
-  do i = 1, 16
-    y(i) = (i-1)*16.0d0*y50/15.0d0
-  end do
-  y(17) = 1.25d0*16.0d0*y50
-  call above_heading()
-  do i = 1, 17
-    if (y(i) <= 16.0d0*y50) then
-      p = 0.5d0*pu*(y(i)/y50)**0.25d0
-    else
-      p = pu
-    end if
-    p = min(p, es0*y(i))
-    write(1, "(1X,20X,2F20.3)") y(i), p
-    write(2, "(1P,2(1X,G15.8))") y(i), p
-  end do
+  call above_static()
   close(1)
   close(2)
 
 contains
+
+  ! The static curve of the stiff clay above the water table, bounded by the line es0 y.
+  subroutine above_static()
+    do i = 1, 16
+      y(i) = (i-1)*16.0d0*y50/15.0d0
+    end do
+    y(17) = 1.25d0*16.0d0*y50
+    call above_heading()
+    do i = 1, 17
+      if (y(i) <= 16.0d0*y50) then
+        p = 0.5d0*pu*(y(i)/y50)**0.25d0
+      else
+        p = pu
+      end if
+      p = min(p, es0*y(i))
+      write(1, "(1X,20X,2F20.3)") y(i), p
+      write(2, "(1P,2(1X,G15.8))") y(i), p
+    end do
+  end subroutine
+
+  ! The soft clay of blocks 1 and 5: its values, its default deflections and its heading.
+  subroutine soft_clay_setup()
+    c = 2.0d0
+    g = 0.036d0
+    e50 = 0.02d0
+    pu = b*c*min(3.0d0 + g*z/c + 0.5d0*z/b, 9.0d0)
+    y50 = 2.5d0*e50*b
+    y(1) = 0.0d0
+    y(2) = 0.008d0*y50
+    do i = 1, 12
+      y(2+i) = 0.25d0*i*y50
+    end do
+    y(15) = 8.0d0*y50
+    y(16) = 15.0d0*y50
+    y(17) = 20.0d0*y50
+    write(1, "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,6X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1)") &
+        lu, lu, fu, '/', lu, '**', '2', fu, '/', lu, '**', '3  '
+    write(1, "(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)") z, b, c, g, e50
+    write(1, "(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)") lu, fu, '/', lu
+    write(2, *) z
+  end subroutine
 
   subroutine above_heading()
     write(1, "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',6X,'GAMMA',7X,'E50',/,16X,A2,12X,A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,3E10.2,E12.4,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)") &
