@@ -107,6 +107,13 @@ TEST(NonlinearRigidity, UpdateReplacesTheRealNodesOfOnePlane) {
   }
   EXPECT_EQ(ei_y[3], 7.0);
   EXPECT_EQ(ei_y[n + 5], 7.0);
+
+  // A straight pile (zero curvature) under an axial force halfway between curves 1 and 2: the
+  // slopes of their first segments, blended in the axial force.
+  for (int m = 3; m <= n + 5; ++m) y[m] = 0.01 * (m - 4) * h;
+  ei_y.fill(7.0);
+  UpdateNonlinearEI(run.State<SectionTable>(), sets, 1, Plane::kY, n, h, 50.0, y, ei_y);
+  for (int m = 4; m <= n + 4; ++m) EXPECT_NEAR(ei_y[m], 1.5 * 100.0 / 0.001, 1e-6) << m;
 }
 
 TEST(SectionStress, StressAndDemandToCapacityRatios) {

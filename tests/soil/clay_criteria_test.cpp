@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "soil_test_model.h"
 
@@ -79,6 +81,20 @@ TEST(SoftClay, CyclicCurve) {
                });
 }
 
+TEST(SoftClay, CyclicAtTheCriticalDepth) {
+  // gamma' = 0.625, c = 3, b = 12: xr = 6*12*3/(0.5*3 + 12*0.625) = 216/9 = 24, the depth of node
+  // 2, where Np = 3 + 0.625*24/3 + 0.5*24/12 = 9 and pu = 12*3*9 = 324; y50 = 2.5*0.02*12 = 0.6.
+  // At zz = xr (and below) the resistance beyond 3 y50 stays at 0.72 pu.
+  const double pu = 324.0;
+  ExpectModuli(kSoftClay, {0.625, 3.0, 0, 0, 0, 0.02}, false,
+               {
+                   {"zz = xr, below 3 y50", 2, 1.2, 0.5 * pu * std::cbrt(2.0)},
+                   {"zz = xr, between 3 and 15 y50", 2, 6.0, k072 * pu},
+                   {"zz = xr, beyond 15 y50", 2, 12.0, k072 * pu},
+                   {"zz beyond xr", 3, 6.0, k072 * pu},
+               });
+}
+
 // Stiff clay below the water table at z = 24: c = ca = 10, gamma' = 0.04, b = 12:
 // pct = 2*10*12 + 0.04*12*24 + 2.83*10*24, pcd = 11*10*12 = 1320; Es0 = 500*24; y50 = 0.06;
 // zz/b = 2 gives AS = 0.55 and AC = 0.3.
@@ -124,6 +140,21 @@ TEST(StiffClayBelowWater, CyclicCurve) {
       });
 }
 
+TEST(StiffClayBelowWater, CyclicCurveAtDepth) {
+  // z = 72: pct = 240 + 34.56 + 2.83*720 above pcd = 1320, so pc = 1320; zz/b = 6: AC = 0.3;
+  // yp = 4.1*0.3*0.06; Es0 = 500*72.
+  const double pc = 1320.0, y50 = 0.06;
+  const double yp = double(4.1f) * kAc * y50;
+  ExpectModuli(
+      kStiffClayBelowWater, kStiffClay, false,
+      {
+          {"falling", 4, 0.1,
+           double(0.936f) * kAc * pc - (double(0.085f) * pc / y50) * (0.1 - double(0.6f) * yp)},
+          {"residual", 4, 1.0, double(0.936f) * kAc * pc - (double(0.102f) * pc / y50) * yp},
+          {"below MinDeflection: Es0", 4, 0.0, 36000.0},
+      });
+}
+
 // Stiff clay above the water table at z = 24, c = ca = 10, gamma' = 0.04, b = 12:
 // pu = min(3*10*12 + 0.04*12*24 + 0.5*10*24, 9*10*12) = 491.52; y50 = 2.5*0.005*12 = 0.15.
 const double kPu3 = 491.52;
@@ -143,6 +174,18 @@ TEST(StiffClayAboveWater, StaticCurveIsOneCycle) {
   run.model.control.current.cycles = 50.0;
   ModuliAt(run, 0.3);
   EXPECT_EQ(run.model.control.current.cycles, 1.0);
+}
+
+TEST(StiffClayAboveWater, DeepNodesReachNineCB) {
+  // gamma' = 0.5: z = 24: 360 + 0.5*12*24 + 0.5*10*24 = 624; z = 72: 360 + 432 + 360 = 1152, above
+  // 9*10*12 = 1080, so pu = 1080.
+  const SoilRow heavy{0.5, 10.0, 0, 0, 0, 0.005};
+  ExpectModuli(kStiffClayAboveWater, heavy, true,
+               {
+                   {"shallow", 2, 0.3, 0.5 * 624.0 * std::pow(2.0, 0.25)},
+                   {"deep", 4, 0.3, 0.5 * 1080.0 * std::pow(2.0, 0.25)},
+                   {"deep, beyond 16 y50", 4, 3.0, 1080.0},
+               });
 }
 
 TEST(StiffClayAboveWater, CyclesStretchTheDeflections) {
@@ -178,6 +221,196 @@ TEST(StiffClayInitialK, TheInitialLineBoundsTheCurve) {
                    {"on the curve", 2, 0.3, 0.5 * kPu3 * std::pow(2.0, 0.25)},
                    {"below MinDeflection: Es0", 2, 0.0, 12000.0},
                });
+}
+
+TEST(StiffClayInitialK, CyclicCurveUnderTheInitialLine) {
+  // 100 cycles: the deflections are stretched by 1 + 0.6*log10(100); Es0 = 500*24 = 12000.
+  const double stretch = 1.0 + double(0.6f) * 2.0;
+  const auto curve = [&](double y) {
+    return std::min(0.5 * kPu3 * std::pow(y / (0.15 * stretch), 0.25), kPu3);
+  };
+  struct Case {
+    const char* what;
+    double y, p;
+  };
+  const Case cases[] = {
+      {"on the initial line", 0.005, 12000.0 * 0.005},  // the curve gives 86.2
+      {"on the cyclic curve", 0.3, curve(0.3)},
+      {"at pu", 30.0, kPu3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run::Run run;
+    DispatchState& s = UniformClay(run, kStiffClayInitialK, kStiffClay, false);
+    run.model.control.current.cycles = 100.0;
+    ASSERT_EQ(ModuliAt(run, c.y), 0);
+    EXPECT_NEAR(s.node_secant_modulus[2], c.p / c.y, 1e-12 * c.p / c.y);
+    EXPECT_EQ(run.model.control.current.cycles, 100.0);  // cyclic loading keeps the run's N
+  }
+}
+
+TEST(ClayCriteria, NoStrengthNoResistance) {
+  // c = 0: soft clay Np = 0, stiff clay below the water table pcd = 11 c b = 0, above it
+  // 9 c b = 0. Below MinDeflection the initial lines remain: k z = 500*24 for types 2 and 10.
+  struct Case {
+    int32_t type;
+    bool static_loading;
+    double small_modulus;
+  };
+  const Case cases[] = {
+      {kSoftClay, true, 0.0},
+      {kSoftClay, false, 0.0},
+      {kStiffClayBelowWater, true, 12000.0},
+      {kStiffClayBelowWater, false, 12000.0},
+      {kStiffClayAboveWater, true, 0.0},
+      {kStiffClayAboveWater, false, 0.0},
+      {kStiffClayInitialK, true, 12000.0},
+      {kStiffClayInitialK, false, 12000.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.type << (c.static_loading ? " static" : " cyclic"));
+    run::Run run;
+    DispatchState& s = UniformClay(run, c.type, {0.04, 0.0, 0, 500.0, 0, 0.005}, c.static_loading);
+    run.model.control.current.cycles = 10.0;
+    ASSERT_EQ(ModuliAt(run, 0.3), 0);
+    for (int j = 2; j <= 5; ++j) EXPECT_EQ(s.node_secant_modulus[j], 0.0) << j;
+    ASSERT_EQ(ModuliAt(run, 0.0), 0);
+    EXPECT_EQ(s.node_secant_modulus[2], c.small_modulus);
+  }
+}
+
+// Ultimate resistance gathered by a uniform first layer (nodes 2 to 5 at z = 24, 48, 72, 96, each
+// standing for h = 24 of pile; node 1 lies at the ground line and adds nothing).
+TEST(ClayCriteria, LayerResistanceSums) {
+  const double h = 24.0;
+  const double zs[] = {24.0, 48.0, 72.0, 96.0};
+  // Soft clay (c = 2, gamma' = 0.036): pu = 12*2*min(3 + 0.018 z + z/24, 9), xr = 144/1.432.
+  const SoilRow soft{0.036, 2.0, 0, 0, 0, 0.02};
+  const auto soft_pu = [](double z) { return 24.0 * std::min(3.0 + 0.018 * z + z / 24.0, 9.0); };
+  const double xr = 144.0 / 1.432;
+  double soft_static = 0.0, soft_cyclic = 0.0;
+  for (double z : zs) {
+    soft_static += h * soft_pu(z);
+    // Two increments under cyclic loading above the critical depth.
+    soft_cyclic += h * k072 * soft_pu(z) + h * k072 * soft_pu(z) * z / xr;
+  }
+  // Stiff clay below the water table (kStiffClay): pc = min(240 + 0.48 z + 2.83*10 z, 1320);
+  // AS at z/b = 2, 4, 6, 8 is 0.55, 0.6, 0.6, 0.6 and AC 0.3; F = 1.225 AS^0.5 - 0.75 AS - 0.411
+  // (static) or 0.936 AC - 0.418 AS (cyclic); increment 0.5 (pc + pc of the node before) F h
+  // + F pc h, the node before the first having none.
+  const double as[] = {double(0.55f), double(0.6f), double(0.6f), double(0.6f)};
+  double below_static = 0.0, below_cyclic = 0.0, pc_before = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    const double pc = std::min(240.0 + 0.48 * zs[i] + double(2.83f) * 10.0 * zs[i], 1320.0);
+    const double fs = double(1.225f) * std::sqrt(as[i]) - 0.75 * as[i] - double(0.411f);
+    const double fc = double(0.936f) * kAc - double(0.418f) * as[i];
+    below_static += 0.5 * (pc + pc_before) * fs * h + fs * pc * h;
+    below_cyclic += 0.5 * (pc + pc_before) * fc * h + fc * pc * h;
+    pc_before = pc;
+  }
+  // Stiff clay above the water table: h pu with pu = min(360 + 0.48 z + 5 z, 1080).
+  double above = 0.0;
+  for (double z : zs) above += h * std::min(360.0 + 0.48 * z + 5.0 * z, 1080.0);
+
+  struct Case {
+    const char* what;
+    int32_t type;
+    const SoilRow& soil;
+    bool static_loading;
+    double sum;
+  };
+  const Case cases[] = {
+      {"soft clay, static", kSoftClay, soft, true, soft_static},
+      {"soft clay, cyclic", kSoftClay, soft, false, soft_cyclic},
+      {"stiff clay below the water table, static", kStiffClayBelowWater, kStiffClay, true,
+       below_static},
+      {"stiff clay below the water table, cyclic", kStiffClayBelowWater, kStiffClay, false,
+       below_cyclic},
+      {"stiff clay above the water table", kStiffClayAboveWater, kStiffClay, true, above},
+      {"the same with initial k", kStiffClayInitialK, kStiffClay, false, above},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run::Run run;
+    DispatchState& s = UniformClay(run, c.type, c.soil, c.static_loading);
+    run.model.control.current.cycles = 1.0;
+    ASSERT_EQ(ModuliAt(run, 0.3), 0);
+    EXPECT_NEAR(s.layer_resistance_sum[1], c.sum, 1e-12 * c.sum);
+    // Every dispatch gathers the same sum: nothing of the last dispatch (the pc of the stiff
+    // clay's previous node) carries into the first node of the next.
+    ASSERT_EQ(ModuliAt(run, 0.05), 0);
+    EXPECT_NEAR(s.layer_resistance_sum[1], c.sum, 1e-12 * c.sum);
+  }
+}
+
+TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
+  // Soft clay over a lower clay layer from X = 48, both gamma' = 0.04; the equivalent depth of
+  // the lower layer's top is set to 12, so at node 4 (X = 72, z = 72) zz = 72 - 48 + 12 = 36.
+  const SoilRow soft{0.04, 2.0, 0, 0, 0, 0.02};
+  const auto lower_layer = [&](run::Run& run, int32_t type, double width, const SoilRow& top,
+                               const SoilRow& bottom, double bottom_x, bool static_loading) {
+    testing::SetEnglishStatic(run);
+    run.model.control.current.loading_kind = static_loading ? 1 : 0;
+    testing::AddUniformProperty(run.model, 96.0, 4, width);
+    testing::AddPile(run.model, 1, 0.0, 0.0);
+    run.model.soil_layers.push_back(testing::Layer(kSoftClay, 0.0, 48.0, soft, soft));
+    run.model.soil_layers.push_back(testing::Layer(type, 48.0, bottom_x, top, bottom));
+    DispatchState& s = testing::Prepare(run);
+    AssignNodesToLayers(run);
+    s.EquivalentDepth(1, 2) = 12.0;
+    return std::ref(s);
+  };
+
+  {
+    // Stiff clay below the water table, pile 48 wide: pc takes the depth below ground z = 72,
+    // pct = 2*10*48 + 0.04*48*72 + 2.83*10*72 (below pcd = 5280); AS and AC take zz/b = 0.75.
+    SCOPED_TRACE("stiff clay below the water table");
+    const double pc = 960.0 + 138.24 + double(2.83f) * 720.0;
+    const double a = double(0.223f) + 0.75 * (double(0.46f) - double(0.223f));
+    const double ac = double(0.2f) + 0.75 * (double(0.29f) - double(0.2f));
+    const double y50 = 0.005 * 48.0;
+    const double yp = double(4.1f) * ac * y50;
+    const double y_static = 1.0;  // between 6 AS y50 and 18 AS y50
+    const double p_static = 0.5 * pc * std::sqrt(6.0 * a) - double(0.411f) * pc -
+                            (0.0625 * pc / y50) * (y_static - 6.0 * a * y50);
+    const double y_cyclic = 0.3;  // between 0.6 yp and 1.8 yp
+    const double p_cyclic =
+        double(0.936f) * ac * pc - (double(0.085f) * pc / y50) * (y_cyclic - double(0.6f) * yp);
+    for (bool static_loading : {true, false}) {
+      run::Run run;
+      DispatchState& s = lower_layer(run, kStiffClayBelowWater, 48.0, kStiffClay, kStiffClay, 100.0,
+                                     static_loading);
+      const double y = static_loading ? y_static : y_cyclic;
+      const double p = static_loading ? p_static : p_cyclic;
+      ASSERT_EQ(ModuliAt(run, y), 0);
+      EXPECT_NEAR(s.node_secant_modulus[4], p / y, 1e-12 * p / y) << static_loading;
+    }
+    // Node 3 lies on the boundary (X = 48, zz = 12): the stiff clay takes the mean E50 of the
+    // two layers, (0.02 + 0.005)/2, so y50 = 0.0125*48 = 0.6, the k of its own layer (the soft
+    // clay's is zeroed), Es0 = 500*48, and its own strength c = 10:
+    // pc = 2*10*48 + 0.04*48*48 + 2.83*10*48; AS at 12/48 = 0.25; y = 0.1 lies below AS y50.
+    run::Run run;
+    DispatchState& s =
+        lower_layer(run, kStiffClayBelowWater, 48.0, kStiffClay, kStiffClay, 100.0, true);
+    ASSERT_EQ(ModuliAt(run, 0.1), 0);
+    const double pc3 = 960.0 + 92.16 + double(2.83f) * 480.0;
+    const double p3 = std::min(0.5 * pc3 * std::sqrt(0.1 / 0.6), 24000.0 * 0.1);
+    EXPECT_NEAR(s.node_secant_modulus[3], p3 / 0.1, 1e-12 * p3 / 0.1);
+  }
+  {
+    // Stiff clay above the water table, pile 12 wide, c from 10 at X = 48 to 30 at X = 144: the
+    // average strength is the running mean over the layer's nodes, c = 10, 15, 20 at X = 48, 72,
+    // 96: ca = 12.5 at node 4 and (300 + 420)/48 = 15 at node 5.
+    SCOPED_TRACE("stiff clay above the water table");
+    run::Run run;
+    DispatchState& s = lower_layer(run, kStiffClayAboveWater, 12.0, {0.04, 10.0, 0, 0, 0, 0.005},
+                                   {0.04, 30.0, 0, 0, 0, 0.005}, 144.0, true);
+    ASSERT_EQ(ModuliAt(run, 0.3), 0);
+    // Node 4: pu = min(3*12.5*12 + 0.04*12*36 + 0.5*12.5*36, 9*15*12) = 692.28; y50 = 0.15.
+    EXPECT_NEAR(s.node_secant_modulus[4], 0.5 * 692.28 * std::pow(2.0, 0.25) / 0.3, 1e-9);
+    // Node 5 (zz = 60): pu = min(3*15*12 + 0.04*12*60 + 0.5*15*60, 9*20*12) = 1018.8.
+    EXPECT_NEAR(s.node_secant_modulus[5], 0.5 * 1018.8 * std::pow(2.0, 0.25) / 0.3, 1e-9);
+  }
 }
 
 TEST(ClayCriteria, MultipliersScaleTheSecantModulus) {

@@ -30,9 +30,10 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // Prints the curve of pile 1 at X = 24 (24 below the ground line) in a uniform first layer.
 void PrintAt24(int32_t type, const SoilRow& soil, bool static_loading, std::string& report,
-               std::string& plot, std::span<const double> deflections = {}) {
+               std::string& plot, std::span<const double> deflections = {}, double cycles = 0.0) {
   run::Run run;
   testing::UniformClay(run, type, soil, static_loading);
+  run.model.control.current.cycles = cycles;
   run.model.control.KPYOP = 1;
   const int32_t layer = SetUpPrintNode(run, PileSoilContextFor(run, 1), 24.0, deflections);
   ASSERT_EQ(layer, 1);
@@ -48,6 +49,9 @@ TEST(ClayPrintedCurves, BlocksMatchTheirLayoutsLineByLine) {
   PrintAt24(kStiffClayBelowWater, stiff, true, report, plot);
   PrintAt24(kStiffClayBelowWater, stiff, false, report, plot);
   PrintAt24(kStiffClayAboveWater, stiff, true, report, plot);
+  PrintAt24(kSoftClay, {0.036, 2.0, 0, 0, 0, 0.02}, false, report, plot);
+  PrintAt24(kStiffClayAboveWater, stiff, false, report, plot, {}, 100.0);
+  PrintAt24(kStiffClayInitialK, {0.04, 10.0, 0, 20.0, 0, 0.005}, true, report, plot);
 
   const std::vector<std::string> got = Lines(report);
   const std::vector<std::string> want = Lines(ReadFixture("clay_blocks_report.txt"));

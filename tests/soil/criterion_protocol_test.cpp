@@ -95,6 +95,28 @@ TEST(CriterionProtocol, SoilAboveTheHeadCountsThroughTheFirstLayerRule) {
   EXPECT_NEAR(s.gs, -20.0, 0.0);
 }
 
+TEST(CriterionProtocol, APrintedCurveMeasuresFromTheGroundLineOfItsOwnPile) {
+  // Layer 1 ends at X = 0, so a lower layer's zz is reduced by GS. Pile 1 has its ground line at
+  // X = -20, pile 2 at X = -10. After pile 2 was analysed, a curve of pile 1 printed with
+  // KPYOP = -1 (p-y curves only) still measures from pile 1's ground line:
+  // zz = 24 - 0 + 0 + 20 = 44 (the GS of pile 2 would give 34).
+  run::Run run;
+  DispatchState& s = Clay(run, {-20, 0, 100}, -20.0);
+  testing::AddPile(run.model, 1, 0.0, -10.0);
+  s.pile = PileSoilContextFor(run, 2);
+  AssignNodesToLayers(run);
+  ASSERT_EQ(testing::ModuliAt(run, 0.3), 0);
+  EXPECT_EQ(s.gs, -10.0);
+
+  run.model.control.KPYOP = -1;
+  const double ys[] = {0.3};
+  SetUpPrintNode(run, PileSoilContextFor(run, 1), 24.0, ys);
+  ASSERT_EQ(ComputeLayerSoilModuli(run), 0);
+  EXPECT_EQ(s.gs, -20.0);
+  const std::string& out = run.output_report.Text();
+  EXPECT_NE(out.find(text::Format("(1X,20X,2F20.3)", 0.3, P(44.0, 0.3))), std::string::npos) << out;
+}
+
 TEST(CriterionProtocol, TheCapLevelPassGivesTheResistanceOnTheCap) {
   run::Run run;
   run.model.control.cap_embedded = 1;

@@ -69,6 +69,23 @@ TEST(EquivalentDepth, StiffClayAboveTheWaterTableClosedForm) {
   EXPECT_EQ(EquivalentDepthStiffClayAbove(0.0, b, c, ca, g), 0.0);
 }
 
+TEST(EquivalentDepth, StiffClayWhoseFlowResistanceGovernsFromTheGroundLine) {
+  // Above the water table with ca = 8 above 3c = 6: pu = min(3 ca b + ..., 9 c b) is 9 c b from the
+  // ground line down (the transition depth would lie above it), so S = 9 c b T gives T.
+  const double b = 12.0, c = 2.0, g = 0.04;
+  EXPECT_NEAR(EquivalentDepthStiffClayAbove(9 * c * b * 30.0, b, c, 8.0, g), 30.0, 1e-12);
+  // Below the water table with ca = 12 above 5.5c = 11: pc = 11 c b from the ground line down,
+  // taken with the residual factor at the ground line.
+  for (bool static_loading : {true, false}) {
+    const double as = double(0.223f), ac = double(0.2f);
+    const double f = static_loading ? double(1.225f) * std::sqrt(as) - 0.75 * as - double(0.411f)
+                                    : double(0.936f) * ac - double(0.418f) * as;
+    EXPECT_NEAR(EquivalentDepthStiffClayBelow(11 * c * b * f * 30.0, b, c, 12.0, g, static_loading),
+                30.0, 1e-9)
+        << static_loading;
+  }
+}
+
 TEST(EquivalentDepth, StiffClayBelowTheWaterTableWithinOneStep) {
   const double b = 12.0, c = 10.0, ca = 10.0, g = 0.04;
   const double zt = (11 * c * b - 2 * ca * b) / (double(2.83f) * ca + b * g);
