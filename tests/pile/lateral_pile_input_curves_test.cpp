@@ -149,6 +149,45 @@ TEST(LateralPileOnInputCurves, WinklerPileHeadConvergesToTheClosedForm) {
   }
 }
 
+// Moment-curvature curves that are straight lines at half the elastic rigidity of the section:
+// after the first solve every real node takes the secant rigidity of the curve, and the pile then
+// settles on the beam on an elastic foundation of that rigidity (the third solve repeats the
+// second). The indices above the head and below the tip keep the section rigidity.
+TEST(LateralPileOnInputCurves, StraightMomentCurvatureCurvesGiveTheSofterBeam) {
+  const double section_ei = 29.0e6 * 2550.0, ei = 0.5 * section_ei, k = 1000.0, y0 = 0.5;
+  const double beta = std::pow(k / (4.0 * ei), 0.25);
+  const int32_t n = 50;
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "FIX" : "PIN");
+    LateralModel t(600.0, n);
+    t.run.model.control.user_py_curves = 1;
+    t.run.model.user_py_sets = {StraightCurves(k, 1200.0)};
+    t.Pile().py_curve = 1;
+    t.Pile().connect_y = fixed ? model::kConnectFix : model::kConnectPin;
+    model::MomentCurvatureCurve curve;
+    curve.points = {{0.0, 0.0}, {ei * 1.0e-2, 1.0e-2}};
+    t.run.model.moment_curvature_sets = {{{curve}}};
+    t.run.model.control.user_moment_curvature = 1;
+    t.run.model.properties[0].sections[0].nlei_y = 1;
+    t.Prepare();
+    const LateralResult r = t.Analyse({.uy = y0});
+    const LateralPileState& s = t.State();
+    ASSERT_TRUE(s.converged);
+    EXPECT_EQ(s.iterations, 3);
+    for (int32_t m = kHeadIndex; m <= n + 4; ++m) EXPECT_DOUBLE_EQ(s.plane_y.ei[m], ei) << m;
+    EXPECT_EQ(s.plane_y.ei[3], section_ei);
+    EXPECT_EQ(s.plane_y.ei[n + 5], section_ei);
+    EXPECT_EQ(s.plane_z.ei[kHeadIndex], section_ei);  // plane z names no set
+
+    const auto [force, moment] = WinklerPileHead(ei, k, 600.0, y0, fixed);
+    const double bh2 = std::pow(beta * s.h, 2);
+    EXPECT_LT(std::abs(r.vy - force) / force, bh2);
+    EXPECT_LT(std::abs(r.my - moment) / (2.0 * ei * beta * beta * y0), bh2);
+    // The elastic section would carry a clearly larger head force.
+    EXPECT_GT(WinklerPileHead(section_ei, k, 600.0, y0, fixed).first, 1.15 * r.vy);
+  }
+}
+
 TEST(LateralPileOnInputCurves, CurvesEndingAboveTheTipVoidTheEvaluation) {
   LateralModel t;
   t.run.model.control.user_py_curves = 1;
