@@ -116,15 +116,15 @@ void ComputePlaneResults(LateralPlane& p, std::span<const double> es, int32_t n,
     p.shear[m] = axial * p.slope[m] - (p.moment[m + 1] - p.moment[m - 1]) / (2.0 * h);
   }
 
-  // Head force: the soil reaction minus the distributed load, both integrated along the pile by
-  // the trapezoidal rule (half weight at the head and at the tip). The load takes the same rule
-  // as the reaction: a uniform load q on a pile of length L adds up to q L, and the head force
-  // equals the shear that the difference equations carry into the head.
+  // Head force: the soil reaction integrated along the pile by the trapezoidal rule (half weight
+  // at the head and at the tip) minus the distributed load summed with the full increment h at
+  // every node. A uniform load q over the whole pile therefore takes (N + 1) h q off the head
+  // force, one increment's worth more than q L; the difference fades as the increments grow.
   double force = 0.0;
   for (int32_t m = kHeadIndex; m <= n + 4; ++m) {
     p.reaction[m] = es[m] * y[m];
     const double weight = (m == kHeadIndex || m == n + 4) ? 0.5 : 1.0;
-    force += weight * h * (p.reaction[m] - p.q[m]);
+    force += weight * h * p.reaction[m] - h * p.q[m];
   }
   p.head_force = force;
 }

@@ -56,7 +56,7 @@ struct LateralPlane {
   SolverArray moment{};     // internal sign, M = -EI y''; m = 3..N+6 (0 at 3 and N+6)
   SolverArray shear{};      // m = 4..N+4
   SolverArray reaction{};   // soil reaction p = Es y, m = 4..N+4
-  double head_force = 0.0;  // integral of soil reaction minus distributed load
+  double head_force = 0.0;  // soil reaction integrated along the pile minus distributed load
 };
 
 // Working state of the lateral pile solver, one per run (run.State<LateralPileState>()). All of
@@ -126,8 +126,9 @@ void SetHeadRows(LateralPlane& plane, const HeadCondition& head, double h);
 void SolveBeamColumn(LateralPlane& plane, std::span<const double> es, int32_t n, double h,
                      double axial);
 
-// Slopes, moments, shears and soil reactions along the pile, and the head force by the
-// trapezoidal rule, from the converged deflections.
+// Slopes, moments, shears and soil reactions along the pile, and the head force (the soil
+// reaction by the trapezoidal rule minus h times the distributed load at every node), from the
+// converged deflections.
 void ComputePlaneResults(LateralPlane& plane, std::span<const double> es, int32_t n, double h,
                          double axial);
 

@@ -125,10 +125,12 @@ TEST(LateralBeamColumn, HeadConditions) {
   EXPECT_LT(spring.plane.head_force, fix.plane.head_force);
 }
 
-// The tip carries no moment, and the head force (the soil reaction and the load integrated by
-// the trapezoidal rule) is the shear that the difference equations carry into the head: the
-// shear half an increment below the head plus the reaction of the head's half increment. A
-// uniform load over the whole pile counts q L, not q (L + h).
+// The tip carries no moment, and the head force balances the soil reaction (trapezoidal rule)
+// and the distributed load (full h at every node, so a uniform load over the whole pile counts
+// (N + 1) h q). Summing the difference equations from the tip up to the head gives the shear that
+// they carry into the head exactly: the shear half an increment below the head plus the head's
+// half increment of reaction minus load, and the reaction minus the trapezoidal load; the head
+// force differs from that by the half increments of load at the head and at the tip.
 TEST(LateralBeamColumn, TipIsFreeAndTheHeadForceBalancesReactionAndLoad) {
   for (double q : {0.0, -3.0, 5.0}) {
     SCOPED_TRACE(q);
@@ -152,10 +154,9 @@ TEST(LateralBeamColumn, TipIsFreeAndTheHeadForceBalancesReactionAndLoad) {
     for (int32_t m = kHeadIndex; m <= beam.n + 4; ++m) {
       reaction += ((m == kHeadIndex || m == beam.n + 4) ? 0.5 : 1.0) * h * p.reaction[m];
     }
-    EXPECT_NEAR(p.head_force, reaction - q * beam.length, 1e-9 * std::abs(reaction));
-    const double head_half_increment = 0.5 * h * (p.reaction[kHeadIndex] - q);
-    EXPECT_NEAR(p.head_force, p.shear[kHeadIndex] + head_half_increment,
-                1e-9 * std::abs(p.shear[kHeadIndex]));
+    EXPECT_NEAR(p.head_force, reaction - (beam.n + 1) * h * q, 1e-9 * std::abs(reaction));
+    const double carried = p.shear[kHeadIndex] + 0.5 * h * (p.reaction[kHeadIndex] - q);
+    EXPECT_NEAR(p.head_force, carried - 0.5 * h * (q + q), 1e-9 * std::abs(p.shear[kHeadIndex]));
   }
 }
 

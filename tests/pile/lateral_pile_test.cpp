@@ -28,16 +28,18 @@ double Trapezoid(const SolverArray& v, int32_t n, double h) {
 }
 
 // Equilibrium of one plane of a converged pile with constant rigidity and no axial force: no
-// moment at the tip; the head force is the trapezoidal integral of soil reaction minus load, and
-// equals the shear half an increment below the head plus the head's half increment of reaction
-// minus load.
+// moment at the tip; the head force is the trapezoidal integral of the soil reaction minus
+// `load_total` (the distributed load summed with the full h at every node); the difference
+// equations carry into the head the shear half an increment below it plus the head's half
+// increment of reaction minus load, which is the head force plus the half increments of load at
+// the head and at the tip.
 void ExpectPlaneEquilibrium(const LateralPlane& p, int32_t n, double h, double load_total) {
   const double head_moment = std::abs(p.moment[kHeadIndex]) + std::abs(p.moment[n / 2 + 4]);
   EXPECT_NEAR(p.moment[n + 4], 0.0, 1e-9 * head_moment);
   const double reaction = Trapezoid(p.reaction, n, h);
   EXPECT_NEAR(p.head_force, reaction - load_total, 1e-9 * std::abs(reaction));
-  EXPECT_NEAR(p.head_force,
-              p.shear[kHeadIndex] + 0.5 * h * (p.reaction[kHeadIndex] - p.q[kHeadIndex]),
+  const double carried = p.shear[kHeadIndex] + 0.5 * h * (p.reaction[kHeadIndex] - p.q[kHeadIndex]);
+  EXPECT_NEAR(p.head_force + 0.5 * h * (p.q[kHeadIndex] + p.q[n + 4]), carried,
               1e-7 * std::abs(reaction));
 }
 
@@ -189,7 +191,7 @@ TEST(LateralPile, IterationLimitAndConvergenceTest) {
 }
 
 // A distributed load is read from its table by the distance below the pile head, wherever the
-// head stands, and the head force subtracts the load integrated along the pile.
+// head stands, and the head force subtracts h times the load at every node.
 TEST(LateralPile, DistributedLoadsAlongThePile) {
   LateralModel t(480.0, 40);  // h = 12 in
   t.Pile().cor_x = -36.0;     // head 3 ft above the ground surface
@@ -211,9 +213,10 @@ TEST(LateralPile, DistributedLoadsAlongThePile) {
   }
   // The head node stands above the ground: no soil there.
   EXPECT_EQ(s.es[kHeadIndex], 0.0);
-  // A uniform load q over the whole pile counts q L; the triangle along z 0.5 * 3 * 120.
-  ExpectPlaneEquilibrium(s.plane_y, s.n, s.h, 2.0 * 480.0);
-  ExpectPlaneEquilibrium(s.plane_z, s.n, s.h, 0.5 * 3.0 * 120.0);
+  // The load counts h q at every node: the uniform 2 lb/in over the 41 nodes (N + 1) h q = 984 lb
+  // (not q L = 960 lb); the triangle along z h (3.0 + 2.7 + ... + 0.3) = 198 lb (not 180 lb).
+  ExpectPlaneEquilibrium(s.plane_y, s.n, s.h, 41 * 12.0 * 2.0);
+  ExpectPlaneEquilibrium(s.plane_z, s.n, s.h, 12.0 * 16.5);
   EXPECT_EQ(r.vz, s.plane_z.head_force);
   // The load along z alone bends the pile against its fixed head: the head holds it back.
   EXPECT_LT(r.vz, 0.0);
