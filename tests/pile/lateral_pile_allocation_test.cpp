@@ -13,16 +13,25 @@
 #include "pile/lateral_loads.h"
 #include "text/format.h"
 
+// The sanitizer build keeps its own allocation functions (they find mismatched new and delete in
+// the whole suite), so the counting ones exist only in the ordinary build.
+#ifndef __SANITIZE_ADDRESS__
+#define KORVA_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 
+#ifdef KORVA_COUNT_ALLOCATIONS
 void* Allocate(std::size_t size) {
   if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1);
   return std::malloc(size == 0 ? 1 : size);
 }
+#endif
 }  // namespace
 
+#ifdef KORVA_COUNT_ALLOCATIONS
 // Every ordinary (not over-aligned) allocation function goes through malloc and free, so that
 // memory taken by one form and given back by another stays consistent. (The compiler cannot see
 // that operator new here is malloc, and warns about the free in operator delete.)
@@ -45,6 +54,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
+#endif
 
 namespace korva::pile {
 namespace {
@@ -64,6 +74,9 @@ long AllocationsOfACall(Call call) {
 }
 
 TEST(LateralPileAllocation, ACallAllocatesNothing) {
+#ifndef KORVA_COUNT_ALLOCATIONS
+  GTEST_SKIP() << "allocations are counted in the build without sanitizers";
+#endif
   // The counter sees what it should: a report line is a new string.
   ASSERT_GT(AllocationsOfACall([] {
               const std::string line = text::Format("(5X,'NUMBER OF ITERATIONS IN LLP = ',I5)", 7);
