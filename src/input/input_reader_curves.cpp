@@ -1,19 +1,52 @@
 // The conditional sections of the input data file: p-y print requests, user p-y curve sets,
 // user load-settlement and torque-rotation curves, moment-curvature sets.
 
+#include <charconv>
+
 #include "input/input_reader_sections.h"
 
 namespace korva::input {
+
+namespace {
+
+// A value as the engineer typed it, in the fewest digits that give it back.
+std::string Shortest(double v) {
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, res.ptr);
+}
+
+}  // namespace
+
+void SectionReader::RequireNotBelow(double value, double previous, size_t item,
+                                    const std::string& what, const std::string& previous_what,
+                                    const std::string& rule) {
+  if (!(value < previous)) return;
+  in_.FailAt(in_.ItemLine(item), run::kStatusInputMalformed,
+             what + " (" + Shortest(value) + ") is below that of " + previous_what + " (" +
+                 Shortest(previous) + "); " + rule);
+}
 
 void SectionReader::ReadPoints(std::vector<model::CurvePoint>& points, int32_t count,
                                size_t count_item, const std::string& owner, std::string_view force,
                                std::string_view displacement) {
   points.resize(Count(count, model::kMaxUserCurvePoints, "points", owner, count_item));
   for (size_t k = 0; k < points.size(); ++k) {
-    Rec(Of("point", static_cast<int>(k) + 1) + " " + owner)
+    const int number = static_cast<int>(k) + 1;
+    Rec(Of("point", number) + " " + owner)
         .Real(points[k].force, force)
         .Real(points[k].displacement, displacement)
         .Read();
+    // A curve is searched and interpolated by its displacement-like value from the most negative
+    // to the most positive: a point that goes back would be passed over, or give a wrong slope,
+    // without a word.
+    if (k > 0) {
+      RequireNotBelow(
+          points[k].displacement, points[k - 1].displacement, 1,
+          std::string(displacement) + " " + Of("point", number) + " " + owner,
+          "point " + std::to_string(number - 1),
+          "the points of a curve are given in increasing order of " + std::string(displacement));
+    }
   }
 }
 
@@ -53,6 +86,12 @@ void SectionReader::ReadUserPySets() {
     for (size_t k = 0; k < curves.size(); ++k) {
       const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
       Rec(curve_owner).Real(curves[k].x, "the X position").Read();
+      // The curves of a set are searched downward to find the two that bracket a node.
+      if (k > 0) {
+        RequireNotBelow(curves[k].x, curves[k - 1].x, 0, "the X position " + curve_owner,
+                        "curve " + std::to_string(k),
+                        "the curves of a set are given in increasing order of X");
+      }
       int32_t np = 0;
       Rec(curve_owner).Int(np, "the number of points").Read();
       ReadPoints(curves[k].points, np, 0, curve_owner, "the soil resistance p", "the deflection y");
@@ -91,6 +130,12 @@ void SectionReader::ReadMomentCurvatureSets() {
     for (size_t k = 0; k < curves.size(); ++k) {
       const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
       Rec(curve_owner).Real(curves[k].axial_load, "the axial load").Read();
+      // The axial force of a pile is bracketed between two curves of increasing axial load.
+      if (k > 0) {
+        RequireNotBelow(curves[k].axial_load, curves[k - 1].axial_load, 0,
+                        "the axial load " + curve_owner, "curve " + std::to_string(k),
+                        "the curves of a set are given in increasing order of axial load");
+      }
       int32_t np = 0;
       Rec(curve_owner)
           .UnusedInt("the identification number")

@@ -44,6 +44,10 @@ class SectionReader {
   // of the count in the record just read.
   void ReadPoints(std::vector<model::CurvePoint>& points, int32_t count, size_t count_item,
                   const std::string& owner, std::string_view force, std::string_view displacement);
+  // A value of a list that must not decrease (the points of a curve, the curves of a set): below
+  // `previous` it is an input error naming the line of value `item` of the last record.
+  void RequireNotBelow(double value, double previous, size_t item, const std::string& what,
+                       const std::string& previous_what, const std::string& rule);
   void ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner);
 
   run::Run& run_;

@@ -153,6 +153,25 @@ TEST(ReadInputFileErrors, MalformedValueOrEarlyEnd) {
       {"an empty file", "", eof, {"base.dat, line 1:", "the title line"}},
       Bad("a switched-on section that is missing", {{4, "1 3 0 0 0 0 0 0 1 0 1 0"}}, eof,
           {"base.dat, line 63:", "the header line of the moment-curvature section"}),
+      // Curves are searched by their displacement-like value, sets by X or axial load.
+      Bad("a p-y point that goes back in deflection", {{4, "1 3 0 0 1 0 0 0 0 0 1 0"}}, bad,
+          {"base.dat, line 70: the deflection y of point 3 of curve 1 of user p-y curve set 1 "
+           "(0.5) is below that of point 2 (1); the points of a curve are given in increasing "
+           "order of the deflection y"},
+          "PY\n1\n1 1\n0.0\n3\n0.0 0.0\n10.0 1.0\n12.0 0.5\n"),
+      Bad("p-y curves that go up in X", {{4, "1 3 0 0 1 0 0 0 0 0 1 0"}}, bad,
+          {"base.dat, line 70: the X position of curve 2 of user p-y curve set 1 (-12.5) is "
+           "below that of curve 1 (0); the curves of a set are given in increasing order of X"},
+          "PY\n1\n1 2\n0.0\n2\n0.0 0.0\n10.0 1.0\n-12.5\n"),
+      Bad("a settlement that goes back", {{4, "1 3 0 0 0 1 0 0 0 0 1 0"}}, bad,
+          {"base.dat, line 67: the settlement of point 2 of user load-settlement curve 1 "
+           "(-0.25) is below that of point 1 (0)"},
+          "LS\n1\n1 3\n0.0 0.0\n-100.0 -0.25\n"),
+      Bad("moment-curvature curves out of axial-load order", {{4, "1 3 0 0 0 0 0 0 1 0 1 0"}}, bad,
+          {"base.dat, line 70: the axial load of curve 2 of moment-curvature set 1 (-1000) is "
+           "below that of curve 1 (0); the curves of a set are given in increasing order of "
+           "axial load"},
+          "MC\n1\n1 2\n0.0\n1 2\n0.0 0.0\n1.0E6 1.0E-4\n-1.0E3\n"),
   };
   for (const BadInput& c : cases) ExpectFatal(c);
 }
