@@ -25,6 +25,12 @@ RunFiles ReadNamesFile(const std::string& path);
 // before anything is opened for writing.
 void CheckInputNotOverwritten(const RunFiles& files, const std::string& names_path);
 
+// Refuses, with kStatusNamesFileSharedOutput, a list that names one file for two of the files the
+// run writes (lines 6 to 17): the run would garble both, for instance the summary written over
+// the report, and still return 0. A device such as /dev/null may be named more than once. Called
+// before anything is opened for writing.
+void CheckOutputsDistinct(const RunFiles& files, const std::string& names_path);
+
 // Whether two paths name the same file: the same device and inode when both exist, else the
 // same normalised absolute path.
 bool SameFile(const std::string& a, const std::string& b);
