@@ -112,6 +112,11 @@ RunFiles ReadNamesFile(const std::string& path) {
                              LinePrefix(path, p.line) + what + " is longer than " +
                                  std::to_string(kMaxPathLength) + " characters");
     }
+    // The file system would take the path only up to a NUL and so open another file.
+    if (value.find('\0') != std::string::npos) {
+      throw text::InputError(kStatusNamesFileMalformed,
+                             LinePrefix(path, p.line) + what + " holds a NUL character");
+    }
     if (value.empty() && p.needed_at_start) {
       throw text::InputError(kStatusNamesFileMalformed, LinePrefix(path, p.line) + "expected " +
                                                             what + ", found a blank line");

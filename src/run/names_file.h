@@ -16,8 +16,8 @@ inline constexpr size_t kMaxPathLength = 255;
 // hold one free-format integer. Throws text::InputError naming the file and the line:
 //  - kStatusNamesFileUnreadable when the file cannot be opened or read;
 //  - kStatusNamesFileMalformed when a line is missing, line 4 is not an integer, a path is
-//    longer than 255 characters (cutting it would name another file), or the path of the input
-//    data file or of a run file opened at the start is blank.
+//    longer than 255 characters or holds a NUL character (either way it would name another
+//    file), or the path of the input data file or of a run file opened at the start is blank.
 RunFiles ReadNamesFile(const std::string& path);
 
 // Refuses, with kStatusNamesFileOverwritesInput, a list that names the input data file again as

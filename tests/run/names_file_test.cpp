@@ -96,6 +96,18 @@ TEST(ReadNamesFile, PathsUpTo255CharactersAreTakenLongerOnesRefused) {
   EXPECT_NE(message.find("longer than 255"), std::string::npos) << message;
 }
 
+TEST(ReadNamesFile, APathWithANulCharacterIsRefused) {
+  // Cut at the NUL, "/o/pier.out<NUL>x" would name /o/pier.out, which line 6 names already.
+  TempFolder dir;
+  std::vector<std::string> lines = NamesLines();
+  lines[6] = std::string("/o/pier.out\0x", 13);
+  const auto [status, message] = ReadFailure(dir, Joined(lines));
+  EXPECT_EQ(status, kStatusNamesFileMalformed);
+  EXPECT_NE(message.find("line 7: the path of the output summary file holds a NUL character"),
+            std::string::npos)
+      << message;
+}
+
 TEST(ReadNamesFile, AShortListNamesTheMissingLine) {
   TempFolder dir;
   const std::vector<std::string> all = NamesLines();
