@@ -21,8 +21,8 @@ build-asan:
 	cmake --build build/asan -j $(JOBS)
 
 test: build build-asan
-	cd build/release && ctest --output-on-failure -j $(JOBS)
-	cd build/asan && ctest --output-on-failure -j $(JOBS)
+	cd build/release && ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd build/asan && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 clean:
 	rm -rf build out

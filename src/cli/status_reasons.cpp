@@ -55,6 +55,8 @@ std::string StatusReason(int32_t status) {
       return "the input data file is missing or cannot be read";
     case kStatusRunFileWriteFailed:
       return "an output file was not written completely (disk full?)";
+    case kStatusNamesFileSharedOutput:
+      return "Names.dat names one file for two of the run's files (refused, nothing written)";
     case kStatusInputMalformed:
       return "the input data file holds a value that is not what is due";
     case kStatusInputEndOfFile:
@@ -69,8 +71,19 @@ std::string StatusReason(int32_t status) {
     case kStatusUserUnitsNeedValues:
       return "the user-defined units system needs user values of the side friction and tip "
              "resistance";
+    case kStatusClayCurveUndefined:
+      return "a clay or weak-rock p-y curve cannot be formed: E50 (KRM) or the pile width is 0 "
+             "at a node";
+    case kStatusPropertyCannotCarryCurve:
+      return "a pile property cannot have generated load-settlement or torque-rotation curves";
     case kStatusPyWidthUndefined:
       return "a sand, silt or rock p-y curve cannot be formed: the pile width is 0 at a node";
+    case kStatusReductionNoPileDiameter:
+      return "computed group reduction factors need a pile diameter, and the first section of "
+             "pile group 1 has none";
+    case kStatusReductionFactorInvalid:
+      return "a user group reduction factor is unusable (Y-FACTOR of zero or below, P-FACTOR "
+             "below zero)";
     case kStatusInternalError:
       return "internal error in the engine";
     default:

@@ -27,6 +27,7 @@ int32_t ExecuteRun(Run& run, const RunOptions& options) {
   try {
     run.files = ReadNamesFile(options.names_path);
     CheckInputNotOverwritten(run.files, options.names_path);
+    CheckOutputsDistinct(run.files, options.names_path);
     text::FreeFormatReader input = OpenRunFiles(run, options.names_path);
     WriteStartProgress(run);
     run.date = options.clock != nullptr ? options.clock() : LocalClock();

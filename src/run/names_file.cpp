@@ -76,6 +76,14 @@ int32_t ReadReservedInteger(const std::string& names_path, const std::string& li
   return value;
 }
 
+// Whether writing to `path` keeps what is written there: a regular file, or one not there yet. A
+// device such as /dev/null keeps nothing, so a host may send several unwanted files to it.
+bool KeepsContent(const std::string& path) {
+  struct stat s {};
+  if (::stat(path.c_str(), &s) != 0) return true;
+  return S_ISREG(s.st_mode);
+}
+
 }  // namespace
 
 RunFiles ReadNamesFile(const std::string& path) {
@@ -103,6 +111,11 @@ RunFiles ReadNamesFile(const std::string& path) {
       throw text::InputError(kStatusNamesFileMalformed,
                              LinePrefix(path, p.line) + what + " is longer than " +
                                  std::to_string(kMaxPathLength) + " characters");
+    }
+    // The file system would take the path only up to a NUL and so open another file.
+    if (value.find('\0') != std::string::npos) {
+      throw text::InputError(kStatusNamesFileMalformed,
+                             LinePrefix(path, p.line) + what + " holds a NUL character");
     }
     if (value.empty() && p.needed_at_start) {
       throw text::InputError(kStatusNamesFileMalformed, LinePrefix(path, p.line) + "expected " +
@@ -140,6 +153,24 @@ void CheckInputNotOverwritten(const RunFiles& files, const std::string& names_pa
                                "\" is the input data file \"" + files.input +
                                "\" (line 5); the run would overwrite its own input, so nothing "
                                "is run and no file is written");
+  }
+}
+
+void CheckOutputsDistinct(const RunFiles& files, const std::string& names_path) {
+  // kPathLines[0] is the input data file (line 5); the others are the files the run writes.
+  for (size_t i = 1; i < kPathLines.size(); ++i) {
+    const std::string& first = files.*kPathLines[i].field;
+    if (first.empty() || !KeepsContent(first)) continue;
+    for (size_t j = i + 1; j < kPathLines.size(); ++j) {
+      const std::string& second = files.*kPathLines[j].field;
+      if (second.empty() || !SameFile(first, second)) continue;
+      throw text::InputError(
+          kStatusNamesFileSharedOutput,
+          LinePrefix(names_path, kPathLines[j].line) + kPathLines[j].what + " \"" + second +
+              "\" is the same file as " + kPathLines[i].what + " \"" + first + "\" (line " +
+              std::to_string(kPathLines[i].line) +
+              "); one would overwrite the other, so nothing is run and no file is written");
+    }
   }
 }
 

@@ -16,14 +16,20 @@ inline constexpr size_t kMaxPathLength = 255;
 // hold one free-format integer. Throws text::InputError naming the file and the line:
 //  - kStatusNamesFileUnreadable when the file cannot be opened or read;
 //  - kStatusNamesFileMalformed when a line is missing, line 4 is not an integer, a path is
-//    longer than 255 characters (cutting it would name another file), or the path of the input
-//    data file or of a run file opened at the start is blank.
+//    longer than 255 characters or holds a NUL character (either way it would name another
+//    file), or the path of the input data file or of a run file opened at the start is blank.
 RunFiles ReadNamesFile(const std::string& path);
 
 // Refuses, with kStatusNamesFileOverwritesInput, a list that names the input data file again as
 // one of the files the run writes (lines 6 to 17): the run would destroy its own input. Called
 // before anything is opened for writing.
 void CheckInputNotOverwritten(const RunFiles& files, const std::string& names_path);
+
+// Refuses, with kStatusNamesFileSharedOutput, a list that names one file for two of the files the
+// run writes (lines 6 to 17): the run would garble both, for instance the summary written over
+// the report, and still return 0. A device such as /dev/null may be named more than once. Called
+// before anything is opened for writing.
+void CheckOutputsDistinct(const RunFiles& files, const std::string& names_path);
 
 // Whether two paths name the same file: the same device and inode when both exist, else the
 // same normalised absolute path.

@@ -1,7 +1,5 @@
 #include "text/text_out.h"
 
-#include <unistd.h>
-
 namespace korva::text {
 
 TextOut::~TextOut() { Close(); }
@@ -43,10 +41,10 @@ void TextOut::Put(std::string_view s) {
 }
 
 void TextOut::Flush() {
-  if (file_ != nullptr) {
-    std::fflush(file_);
-    if (owns_file_) ::fsync(fileno(file_));
-  }
+  // Handing the buffered text to the operating system is enough for a host that reads the file
+  // while the run goes on (and survives a crash of the engine's process). Forcing it onto the
+  // disk as well would cost a disk write at every progress line of a long analysis.
+  if (file_ != nullptr) std::fflush(file_);
 }
 
 }  // namespace korva::text

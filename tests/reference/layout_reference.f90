@@ -1276,3129 +1276,3138 @@ program layout_reference
   write(u,"(G10.3)") transfer(-4503599627370496_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 424
-  write(u,"(SP,F8.3,I5,E12.4,SS,F8.3,S,I4)") transfer(4609434218613702656_int64, 0d0), 3_int64, transfer(4607182418800017408_int64, 0d0), transfer(4611686018427387904_int64, 0d0), 4_int64
+  write(u,"(1P,I5,I6.3,A4,A,I3)") 42_int64, -7_int64, 'ab', 'text', 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 425
-  write(u,"(SP,G12.4,F6.1,I3)") transfer(0_int64, 0d0), transfer(0_int64, 0d0), 0_int64
+  write(u,"(2P,A3,I4,F8.2,I4,G12.4,A)") 'abcd', 12_int64, transfer(4609434218613702656_int64, 0d0), -3_int64, transfer(4612811918334230528_int64, 0d0), 'x'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 426
-  write(u,"(1P,E14.4,$)") transfer(4607182418800017408_int64, 0d0)
+  write(u,"(1P,E12.4,I4,D12.4,G12.4,G12.4,0P,E12.4,F8.3)") transfer(4621819089441473849_int64, 0d0), 5_int64, transfer(3125919767916049165_int64, 0d0), transfer(4621819089441473849_int64, 0d0), transfer(4677104761256804352_int64, 0d0), transfer(4621819089441473849_int64, 0d0), transfer(4621819089441473849_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 427
-  write(u,"(I5,$)") 3_int64
+  write(u,"(SP,F8.3,I5,E12.4,SS,F8.3,S,I4)") transfer(4609434218613702656_int64, 0d0), 3_int64, transfer(4607182418800017408_int64, 0d0), transfer(4611686018427387904_int64, 0d0), 4_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 428
-  write(u,"(/,5X,'USER DEFINED LOAD-SETTLEMENT CURVE',$)") 
+  write(u,"(SP,G12.4,F6.1,I3)") transfer(0_int64, 0d0), transfer(0_int64, 0d0), 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 429
-  write(u,"('abc',$)") 
+  write(u,"(1P,E14.4,$)") transfer(4607182418800017408_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 430
-  write(u,"(/,$)") 
+  write(u,"(I5,$)") 3_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 431
-  write(u,"(I3,/,I3,$)") 1_int64, 2_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 432
-  write(u,"(/,5X,'LENGTH,YY    ( ',A2,' ) = ',1P,G12.4,'   ',/,5X,'WIDTH, ZZ    ( ',A2,' ) = ',G12.4,'   ',/,5X,'THICKNESS,XX ( ',A2,' ) = ',G12.4)") 'IN', transfer(4638144666238189568_int64, 0d0), 'IN', transfer(4636491000750014464_int64, 0d0), 'IN', transfer(0_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 433
-  write(u,"(15X,'Date:  January ',I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)") 5_int64, 2024_int64, 9_int64, 3_int64, 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 434
-  write(u,"(5X,I5,2X,1P,7(G18.8,3X))") 12_int64, transfer(4607182418800017408_int64, 0d0), transfer(-4685372114090573011_int64, 0d0), transfer(4733812773539020800_int64, 0d0), transfer(0_int64, 0d0), transfer(4594314991293244562_int64, 0d0), transfer(-4466831549978902528_int64, 0d0), transfer(4631107791820423168_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 435
-  write(u,"(1X,I8,2X,13E11.3)") 3_int64, transfer(4518436588048339568_int64, 0d0), transfer(-4689967209568549107_int64, 0d0), transfer(4548686525128629352_int64, 0d0), transfer(-4660036087566085246_int64, 0d0), transfer(4578270029768239203_int64, 0d0), transfer(-4629812106207628676_int64, 0d0), transfer(4608238512912635789_int64, 0d0), transfer(-4600232801625031312_int64, 0d0), transfer(4638387438405602508_int64, 0d0), transfer(-4570227832990466048_int64, 0d0), transfer(4668012349850910720_int64, 0d0), transfer(-4540152204241141760_int64, 0d0), transfer(4698052948846968832_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 436
-  write(u,"(1X,4X,'x(',A2,')',3X,13(F9.2,2X))") 'IN', transfer(0_int64, 0d0), transfer(4623226492472524800_int64, 0d0), transfer(4627730092099895296_int64, 0d0), transfer(4630474473122824192_int64, 0d0), transfer(4632233691727265792_int64, 0d0), transfer(4633992910331707392_int64, 0d0), transfer(4634978072750194688_int64, 0d0), transfer(4635857682052415488_int64, 0d0), transfer(4636737291354636288_int64, 0d0), transfer(4637616900656857088_int64, 0d0), transfer(4638496509959077888_int64, 0d0), transfer(4639041867726454784_int64, 0d0), transfer(4639481672377565184_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 437
-  write(u,"(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)") 4_int64, transfer(4607182418800017408_int64, 0d0), transfer(-4611686018427387904_int64, 0d0), transfer(4555091984069999303_int64, 0d0), transfer(4696837146684686336_int64, 0d0), transfer(0_int64, 0d0), transfer(-4603523244102778880_int64, 0d0), transfer(4636730254480218522_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 438
-  write(u,"(5X,I6,6X,6(E11.4,2X))") 17_int64, transfer(4607182418800017408_int64, 0d0), transfer(-4611686018427387904_int64, 0d0), transfer(4555091984069999303_int64, 0d0), transfer(4696837146684686336_int64, 0d0), transfer(0_int64, 0d0), transfer(-4603523244102778880_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 439
-  write(u,"(/,/,5X,1P,'* CONTROL PARAMETERS *',/,9X,'TOLERANCE ON CONVERGENCE OF FOUNDATION REACTION,',4X,' = ',G12.5,/,9X,'TOLERANCE ON DETERMINATION OF DEFLECTIONS',11X,' = ',G12.5,A3,/,9X,'MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS =',I9,/,9X,'MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS   =',I9,/,9X,'FACTOR TO APPLY THE LOAD IN INCREMENTS',14X,' = ',G12.5,/,9X,'MINIMUM FACTOR FOR LOAD INCREMENTS    ',14X,' = ',G12.5)") transfer(4547007122018943789_int64, 0d0), transfer(4532020583610935537_int64, 0d0), ' IN', 100_int64, 100_int64, transfer(4607182418800017408_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 440
-  write(u,"(/,8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,E10.3,A4,/)") 2_int64, transfer(-4583890364477210624_int64, 0d0), ' LBS'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 441
-  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 1_int64, 3_int64, 2_int64, transfer(4602678819172646912_int64, 0d0), 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 442
-  write(u,"('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')") transfer(4633992910331707392_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 443
-  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. LOAD TRANSFER')") transfer(4645040803167600640_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 444
-  write(u,"(5X,'  Pile N. ',4X,6(I6,7X),I7)") 1_int64, 2_int64, 3_int64, 4_int64, 5_int64, 6_int64, 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 445
-  write(u,"(/,5X,'    N',3X,6(7X,A1,I1,I1,8X))") 'F', 1_int64, 1_int64, 'F', 1_int64, 2_int64, 'F', 1_int64, 3_int64, 'M', 1_int64, 4_int64, 'M', 1_int64, 5_int64, 'M', 1_int64, 6_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 446
-  write(u,"(/,7X,'PILE DIAMETER = ',F10.3,1X,A3)") transfer(4627448617123184640_int64, 0d0), ' IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 447
-  write(u,"(9X,'PRINT RESULTS EVERY ',I5,' NODE(S)')") 5_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 448
-  write(u,"(5X,73('='))") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 449
-  write(u,"(20X,'  KORVA for Windows, Version ',A8)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 450
-  write(u,"(20X,'   Analysis of A Group of Piles ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 451
-  write(u,"(20X,'Subjected to Axial and Lateral Loading ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 452
-  write(u,"(/,10X,'  KORVA for Windows, Version ',A8,/)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 453
-  write(u,"(5X,'Path to file locations      : ',A,A,/,5X,'Name of input data file     : ',A,A)") 'IN', ' KN', 'LBS', '-'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 454
-  write(u,"(5X,'Name of output file         : ',A,A)") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 455
-  write(u,"(5X,'Name of output summary file : ',A,A)") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 456
-  write(u,"(5X,'Name of plot output file    : ',A,A)") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 457
-  write(u,"(5X,'Name of runtime file        : ',A,A,/,/)") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 458
-  write(u,"(5X,73('-'),/,26X,'Time and Date of Analysis',/,5X,73('-'),/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 459
-  write(u,"(15X,'Date:  January ',I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 460
-  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' STARTED',/,/)") 0_int64, 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 461
-  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)") 0_int64, 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 462
-  write(u,"('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' STARTED',/,/)") 0_int64, 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 463
-  write(u,"('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)") 0_int64, 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 464
-  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, transfer(4591870180066957722_int64, 0d0), 8_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 465
-  write(u,"('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, transfer(4591870180066957722_int64, 0d0), 8_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 466
-  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), 2_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 467
-  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), 2_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 468
-  write(u,"('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), 2_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 469
-  write(u,"('COMPUTATION RESULTS')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 470
-  write(u,"(20A4)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 471
-  write(u,"('LOAD CASES RESULTS ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 472
-  write(u,"('LOAD CASE : ',I5)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 473
-  write(u,"('LOAD COMBINATIONS RESULTS ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 474
-  write(u,"('LOAD COMB. : ',I5)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 475
-  write(u,"(6X,'DOF : ',I5,' POINT : ',I5)") 0_int64, 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 476
-  write(u,"(6X,'ANALYSIS DUE TO TOTAL LOAD')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 477
-  write(u,"('    1 ANALYSIS COMPLETED')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 478
-  write(u,"('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')") transfer(4609434218613702656_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 479
-  write(u,"('    3 NO CONVERGENCE ON PILE CAP')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 480
-  write(u,"('    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 481
-  write(u,"('    6 NO CONVERGENCE ON PILES   ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 482
-  write(u,"('    7 SINGULAR STIFFNESS MATRIX ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 483
-  write(u,"('LOAD CASE ENV : ','1',/,6X,'MINIMUM ENVELOPE')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 484
-  write(u,"('LOAD CASE ENV : ','2',/,6X,'MAXIMUM ENVELOPE')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 485
-  write(u,"('LOAD COMB. ENV : ','1',/,6X,'MINIMUM ENVELOPE')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 486
-  write(u,"('LOAD COMB. ENV : ','2',/,6X,'MAXIMUM ENVELOPE')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 487
-  write(u,"('    1 CALCULATED AND PRINTED')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 488
-  write(u,"(12X,20A4,/,/)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 489
-  write(u,"(5X,'READING * TITLE AND VERSION')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 490
-  write(u,"(5X,'READING ',A80)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 491
-  write(u,"(/,/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 492
-  write(u,"(/,/,/,16X,'*****',5X,'INPUT INFORMATION',5X,'*****')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 493
-  write(u,"(/,/,5X,20A4)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 494
-  write(u,"(/,5X,'ANALYSIS TYPE = ',I1,'D ANALYSIS',5X)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 495
-  write(u,"(/,5X,'UNITS SYSTEM  = ',A4)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 496
-  write(u,"(/,/,/,5X,'* TABLE B *  PILE CAP OPTIONS')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 497
-  write(u,"(/,5X,'LENGTH,YY    ( ',A2,' ) = ',1P,G12.4,'   ',/,5X,'WIDTH, ZZ    ( ',A2,' ) = ',G12.4,'   ',/,5X,'THICKNESS,XX ( ',A2,' ) = ',G12.4)") 'IN', transfer(-4638707616191610880_int64, 0d0), 'LBS', transfer(4591870180066957722_int64, 0d0), 'GLOBAL', transfer(4689470235526649173_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 498
-  write(u,"(/,5X,'* PILE CAP IS EMBEDDED AND PASSIVE EARTH',/,5X,'  RESISTANCE IN FRONT OF PILE CAP WILL BE CONSIDERED',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 499
-  write(u,"(/,5X,'* PILE CAP DIMENSIONS ARE NOT CONSIDERED',/,5X,'  FOR THE PILE GROUP ANALYSIS ',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 500
-  write(u,"(/,/,/,5X,'* TABLE C *  LOAD AND CONTROL PARAMETERS')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 501
-  write(u,"(/,/,5X,'** LOAD CASES **',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 502
-  write(u,"(/,5X,'NUMBER OF LOAD CASES :',I5)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 503
-  write(u,"(/,/,5X,'LOAD CASE    : ',I5,/,5X,'CASE NAME    : ',A80)") 0_int64, ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 504
-  write(u,"(5X,'LOAD TYPE    : ',A32)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 505
-  write(u,"(5X,'SCALE FACTOR : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 506
-  write(u,"(/,5X,'* CONCENTRATED LOADS *',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 507
-  write(u,"(7X,' NL    VERT.LOAD    HR.LOAD Y    HR.LOAD Z','    MOMENT X     MOMENT Y     MOMENT Z ','     COORD X      COORD Y      COORD Z ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 508
-  write(u,"(7X,'         ',1X,A3,'         ',1X,A3,'         ',1X,A3,'        ',1X,A3,A1,A2,'      ',1X,A3,A1,A2,'      ',1X,A3,A1,A2,3('        ',1X,A2,'  '))") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 509
-  write(u,"(/,/,5X,'* EQUIVALENT CONC. LOAD AT ORIGIN *')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 510
-  write(u,"(/,11X,' VER.LOAD X,',A3,5X,'HOR.LOAD Y,',A3,5X,'HOR.LOAD Z,',A3)") 'IN', ' KN', 'LBS'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 511
-  write(u,"(/,11X,' MOMENT X,',A3,A1,A2,3X,' MOMENT Y,',A3,A1,A2,3X,' MOMENT Z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 512
-  write(u,"(5X,'  NL     VERT.LOAD     HOR.LOAD      MOMENT','      COORD X      COORD Y')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 513
-  write(u,"(6X,'          ',1X,A3,'       ',3X,A3,7X,2X,A3,A1,A2,'    ','    ',2X,A2,10X,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 514
-  write(u,"(/,13X,' VER.LOAD X,',A3,3X,' HOR.LOAD Y,',A3,3X,' MOMENT,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 515
-  write(u,"(/,5X,'* DISTRIBUTED LOADS *',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 516
-  write(u,"(5X,'  NL    AXIS    INI_PILE  END_PILE','  INC_PILE    SET_Y ','   FACTOR_Y     SET_Z    FACTOR_Z')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 517
-  write(u,"(5X,I4,3X,A6,3(I8,2X),4X)") 0_int64, ' KN', 4_int64, 1_int64, 8_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 518
-  write(u,"(5X,'  NL    AXIS    INI_PILE  END_PILE','  INC_PILE    SET_Y ','   FACTOR_Y')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 519
-  write(u,"(/,5X,'NOTE: FOR GLOBAL LOADING, AXIAL ','COMPONENT IS CONSIDERED AS ','CONCENTRATED LOAD AT PILE HEAD')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 520
-  write(u,"(/,5X,'* DATA FOR FOUNDATION STIFFNESS *',/,5X,'COMPUTED FOR EQUIVALENT CONC. LOAD AT ORIGIN',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 521
-  write(u,"(/,5X,'* FOUNDATION STIFFNESS LOAD LEVELS *',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 522
-  write(u,"(5X,'  NL       LOAD LEVEL')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 523
-  write(u,"(5X,I4,4X)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 524
-  write(u,"(/,/,5X,'* THE LOADING IS CYCLIC *',/,/,5X,'NO. OF CYCLES =,',F10.2)") transfer(4609434218613702656_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 525
-  write(u,"(/,/,5X,'* THE LOADING IS STATIC *')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 526
-  write(u,"(/,/,5X,1P,'* CONTROL PARAMETERS *',/,9X,'TOLERANCE ON CONVERGENCE OF FOUNDATION REACTION,',4X,' = ',G12.5,/,9X,'TOLERANCE ON DETERMINATION OF DEFLECTIONS',11X,' = ',G12.5,A3,/,9X,'MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS =',I9,/,9X,'MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS   =',I9,/,9X,'FACTOR TO APPLY THE LOAD IN INCREMENTS',14X,' = ',G12.5,/,9X,'MINIMUM FACTOR FOR LOAD INCREMENTS    ',14X,' = ',G12.5)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), 'LBS', 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 527
-  write(u,"(9X,'PRINT RESULTS ONLY AT PILE CAP')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 528
-  write(u,"(9X,'PRINT RESULTS AT PILE CAP AND PILE HEADS')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 529
-  write(u,"(9X,'PRINT RESULTS AT PILE CAP, PILE HEADS AND',' ALONG PILES')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 530
-  write(u,"(9X,'PRINT RESULTS EVERY ',I5,' NODE(S)')") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 531
-  write(u,"(/,/,5X,'** LOAD CASES ENVELOPES **',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 532
-  write(u,"(/,/,/,5X,'** LOAD COMBINATIONS **',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 533
-  write(u,"(/,5X,'NUMBER OF LOAD COMB. :',I5)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 534
-  write(u,"(/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80,/,5X,'BENDING RF : ',1P,G12.5,/,5X,'SHEAR RF   : ',1P,G12.5,/)") 0_int64, ' KN', transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 535
-  write(u,"(5X,'  NL     LOAD NUMBER         LOAD NAME','                  LOAD FACTOR')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 536
-  write(u,"(5X,I4,I10,10X,A26,5X)") 0_int64, 7_int64, 'LBS'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 537
-  write(u,"(9X,'PRINT RESULTS EVERY ',I5,'NODE(S)')") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 538
-  write(u,"(/,/,5X,'** LOAD COMBINATION ENVELOPES **',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 539
-  write(u,"(/,/,/,5X,'** SETS OF DISTRIBUTED LOAD **',/)") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 540
-  write(u,"(/,5X,'NUMBER OF SETS :',I5)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 541
-  write(u,"(/,5X,'DIST. LOAD SET : ',I5)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 542
-  write(u,"(5X,'  NL           DEPTH         LOAD ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 543
-  write(u,"(5X,15X,'(',A2,')',10X,'(',A3,')')") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 544
-  write(u,"(/,/,/,5X,'* TABLE D *   ARRANGEMENT OF PILE GROUPS')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 545
-  write(u,"(/,7X,'GROUP  CONNECTY CONNECTZ  PILE PROP   ','P-Y CURVE  L-S CURVE  T-R CURVE   ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 546
-  write(u,"(5X,I5,6X,A3,6X,A3,5X,I5,6X,I5,6X,I5,6X,I5)") 0_int64, ' KN', 'LBS', 1_int64, 8_int64, 5_int64, 2_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 547
-  write(u,"(/,7X,'GROUP',5X,'CorX,',A2,6X,'CorY,',A2,6X,'CorZ,',A2,4X,' ALPHA,',A3,3X,'  BETA,',A3,3X,'GROUND,',A2,2X,'SPR.y,',A3,A1,A2,1X,'SPR.z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 548
-  write(u,"(/,7X,'GROUP   CONNECT   NO OF PILE   PILE PROP ','   P-Y CURVE    L-S CURVE')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 549
-  write(u,"(5X,I5,7X,A3,5X,I5,8X,I5,7X,I5,8X,I5)") 0_int64, ' KN', 4_int64, 1_int64, 8_int64, 5_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 550
-  write(u,"(/,7X,'GROUP',10X,'VERT,',A2,7X,'HOR,',A2,4X,'SLOPE,',A2,A1,A2,3X,'GROUND,',A2,2X,'SPRING,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 551
-  write(u,"(/,/,/,5X,'* TABLE E *   PILE GEOMETRY AND PROPERTIES ',/,5X,'              PILE TYPE = 1 - DRIVEN PILE',/,5X,'                        = 2 - DRILLED SHAFT')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 552
-  write(u,"(/,7X,'PROP  ',' SECTS ','  INC  ','   PILE TYPE',6X,'LENGTH,',A3,4X,'    E,',A3,A1,A2,A2,A1)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 553
-  write(u,"(/,5X,'* PILE SECTIONS *')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 554
-  write(u,"(/,7X,'PROP    ','SECT',6X,'FROM,',A2,9X,'TO,',A2,4X,'CROSS SECT')") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 555
-  write(u,"(/,7X,'PROP    ','SECT',6X,'FROM,',A2,9X,'TO,',A2,4X,'CROSS SECT',4X,'SET NLEIy',4X,'SET NLEIz')") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 556
-  write(u,"(/,7X,'PROP    ','SECT',6X,'FROM,',A2,9X,'TO,',A2,4X,'CROSS SECT',4X,'SET_NLEI')") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 557
-  write(u,"(/,5X,'* PILE CROSS SECTIONS *')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 558
-  write(u,"(/,5X,' CROSS SECTION       : ',I5,/,5X,' SECTION NAME        : ',A32)") 0_int64, ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 559
-  write(u,"(' ',A2)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 560
-  write(u,"(5X,' CROSS SECTION TYPE  : GENERAL SECTION  ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 561
-  write(u,"(5X,' EQUIVALENT DIAMETER : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 562
-  write(u,"(5X,' CROSS SECTION TYPE  : CIRCULAR PIPE    ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 563
-  write(u,"(5X,' EXTERNAL DIAMETER   : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 564
-  write(u,"(5X,' INTERNAL DIAMETER   : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 565
-  write(u,"(5X,' CROSS SECTION TYPE  : RECTANGULAR PIPE ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 566
-  write(u,"(5X,' EXTERNAL WIDTH      : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 567
-  write(u,"(5X,' EXTERNAL DEPTH      : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 568
-  write(u,"(5X,' INTERNAL WIDTH      : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 569
-  write(u,"(5X,' INTERNAL DEPTH      : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 570
-  write(u,"(5X,' CROSS SECTION TYPE  : I SECTION        ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 571
-  write(u,"(5X,' FLANGE THICKNESS    : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 572
-  write(u,"(5X,' WEB THICKNESS       : ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 573
-  write(u,"(5X,' CROSS SECTION TYPE  : H SECTION        ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 574
-  write(u,"(5X,' SHEAR MODULUS       : ',1P,G13.5,' ',A3,A1,A2,A2,A1)") transfer(4609434218613702656_int64, 0d0), ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 575
-  write(u,"(/,5X,'* PILE CROSS SECTIONS PROPERTIES *')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 576
-  write(u,"(/,5X,'  SECT',6X,'DIAM,',A2,5X,'AREA,',A2,A2,A1,4X,' Iz,',A2,A2,A1,5X,' Iy,',A2,A2,A1,5X,' GJ,',A3,A1,A2,A2,A1,4X,' Mn,',A3,A1,A2,5X,' Vn,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 577
-  write(u,"(/,5X,'  SECT',6X,'DIAM,',A2,5X,'AREA,',A2,A2,A1,4X,'  I,',A2,A2,A1,4X,' Mn,',A3,A1,A2,5X,' Vn,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 578
-  write(u,"(/,/,/,5X,'* TABLE F *   SOIL DATA')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 579
-  write(u,"(/,/,5X,'SOILS INFORMATION')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 580
-  write(u,"(/,8X,' GROUND SURFACE          =')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 581
-  write(u,"(' ',A3)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 582
-  write(u,"(/,9X,I1,' LAYER(S) OF SOIL')") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 583
-  write(u,"(/,9X,'LAYER',I3)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 584
-  write(u,"(9X,'                              ',15X,' TOP OF LAYER    BOTTOM OF LAYER ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 585
-  write(u,"(8X,' X COORDINATE                  ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 586
-  write(u,"(7X,'(',A2,') ')") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 587
-  write(u,"(8X,' EFFECTIVE UNIT WEIGHT         ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 588
-  write(u,"('(',A3,A1,A2,A2,A1,') ')") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 589
-  write(u,"(8X,' UNDRAINED COHESION, C         ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 590
-  write(u,"(8X,' UNIAXIAL COMPRESSIVE STRENGTH ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 591
-  write(u,"(8X,' FRICTION ANGLE                ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 592
-  write(u,"(2X,'(DEGREES) ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 593
-  write(u,"(8X,' P-Y SUBGRADE MODULUS          ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 594
-  write(u,"(8X,' YOUNG MODULUS,ER              ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 595
-  write(u,"(8X,' STRAIN AT 50% STRESS          ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 596
-  write(u,"(8X,'    ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 597
-  write(u,"(8X,' KRM                           ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 598
-  write(u,"(8X,' RQD                           ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 599
-  write(u,"(8X,'(%) ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 600
-  write(u,"(8X,' ULTIMATE UNIT SIDE FRICTION   ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 601
-  write(u,"(8X,' ULTIMATE UNIT TIP RESISTANCE  ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 602
-  write(u,"(/,5X,'  Note :  Default values will be generated for ',/,5X,'          ULTIMATE UNIT SIDE FRICTION  and ','ULTIMATE UNIT TIP RESISTANCE ',/,5X,'          when input values are 0.')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 603
-  write(u,"(/,5X,'  NO SOIL LAYERS DEFINED')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 604
-  write(u,"(/,/,5X,'* DATA TO PRINT GENERATED P-Y CURVES *')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 605
-  write(u,"(/,5X,' NUMBER OF CURVES TO PRINT : ',I5)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 606
-  write(u,"(/,5X,'  CURVE NUMBER  ','   PILE GROUP   ','      DEPTH (',A2,')   ')") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 607
-  write(u,"(/,/,/,5X,'* TABLE G *   INPUT P-Y CURVES')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 608
-  write(u,"(/,7X,'NUM OF SETS :',I3)") 0_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 609
-  write(u,"(/,/,7X,'SET',I3,10X,'NUM OF CURVES',I3,/)") 0_int64, 7_int64
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 610
-  write(u,"(/,8X,'CURVE')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 611
-  write(u,"('DISTANCE FROM ORIGIN (X-COORD.)')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 612
-  write(u,"(A3)") 'IN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 613
-  write(u,"(12X,'POINT',13X,'P',A4,17X,'Y',A3)") 'IN', ' KN'
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 614
-  write(u,"(/,/,/,5X,'* TABLE H *   AXIAL LOAD VS SETTLEMENT ')") 
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 615
   write(u,"(/,5X,'USER DEFINED LOAD-SETTLEMENT CURVE',$)") 
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 432
+  write(u,"('abc',$)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 433
+  write(u,"(/,$)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 434
+  write(u,"(I3,/,I3,$)") 1_int64, 2_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 435
+  write(u,"(/,5X,'LENGTH,YY    ( ',A2,' ) = ',1P,G12.4,'   ',/,5X,'WIDTH, ZZ    ( ',A2,' ) = ',G12.4,'   ',/,5X,'THICKNESS,XX ( ',A2,' ) = ',G12.4)") 'IN', transfer(4638144666238189568_int64, 0d0), 'IN', transfer(4636491000750014464_int64, 0d0), 'IN', transfer(0_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 436
+  write(u,"(15X,'Date:  January ',I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)") 5_int64, 2024_int64, 9_int64, 3_int64, 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 437
+  write(u,"(5X,I5,2X,1P,7(G18.8,3X))") 12_int64, transfer(4607182418800017408_int64, 0d0), transfer(-4685372114090573011_int64, 0d0), transfer(4733812773539020800_int64, 0d0), transfer(0_int64, 0d0), transfer(4594314991293244562_int64, 0d0), transfer(-4466831549978902528_int64, 0d0), transfer(4631107791820423168_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 438
+  write(u,"(1X,I8,2X,13E11.3)") 3_int64, transfer(4518436588048339568_int64, 0d0), transfer(-4689967209568549107_int64, 0d0), transfer(4548686525128629352_int64, 0d0), transfer(-4660036087566085246_int64, 0d0), transfer(4578270029768239203_int64, 0d0), transfer(-4629812106207628676_int64, 0d0), transfer(4608238512912635789_int64, 0d0), transfer(-4600232801625031312_int64, 0d0), transfer(4638387438405602508_int64, 0d0), transfer(-4570227832990466048_int64, 0d0), transfer(4668012349850910720_int64, 0d0), transfer(-4540152204241141760_int64, 0d0), transfer(4698052948846968832_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 439
+  write(u,"(1X,4X,'x(',A2,')',3X,13(F9.2,2X))") 'IN', transfer(0_int64, 0d0), transfer(4623226492472524800_int64, 0d0), transfer(4627730092099895296_int64, 0d0), transfer(4630474473122824192_int64, 0d0), transfer(4632233691727265792_int64, 0d0), transfer(4633992910331707392_int64, 0d0), transfer(4634978072750194688_int64, 0d0), transfer(4635857682052415488_int64, 0d0), transfer(4636737291354636288_int64, 0d0), transfer(4637616900656857088_int64, 0d0), transfer(4638496509959077888_int64, 0d0), transfer(4639041867726454784_int64, 0d0), transfer(4639481672377565184_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 440
+  write(u,"(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)") 4_int64, transfer(4607182418800017408_int64, 0d0), transfer(-4611686018427387904_int64, 0d0), transfer(4555091984069999303_int64, 0d0), transfer(4696837146684686336_int64, 0d0), transfer(0_int64, 0d0), transfer(-4603523244102778880_int64, 0d0), transfer(4636730254480218522_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 441
+  write(u,"(5X,I6,6X,6(E11.4,2X))") 17_int64, transfer(4607182418800017408_int64, 0d0), transfer(-4611686018427387904_int64, 0d0), transfer(4555091984069999303_int64, 0d0), transfer(4696837146684686336_int64, 0d0), transfer(0_int64, 0d0), transfer(-4603523244102778880_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 442
+  write(u,"(/,/,5X,1P,'* CONTROL PARAMETERS *',/,9X,'TOLERANCE ON CONVERGENCE OF FOUNDATION REACTION,',4X,' = ',G12.5,/,9X,'TOLERANCE ON DETERMINATION OF DEFLECTIONS',11X,' = ',G12.5,A3,/,9X,'MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS =',I9,/,9X,'MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS   =',I9,/,9X,'FACTOR TO APPLY THE LOAD IN INCREMENTS',14X,' = ',G12.5,/,9X,'MINIMUM FACTOR FOR LOAD INCREMENTS    ',14X,' = ',G12.5)") transfer(4547007122018943789_int64, 0d0), transfer(4532020583610935537_int64, 0d0), ' IN', 100_int64, 100_int64, transfer(4607182418800017408_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 443
+  write(u,"(/,8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,E10.3,A4,/)") 2_int64, transfer(-4583890364477210624_int64, 0d0), ' LBS'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 444
+  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 1_int64, 3_int64, 2_int64, transfer(4602678819172646912_int64, 0d0), 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 445
+  write(u,"('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')") transfer(4633992910331707392_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 446
+  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. LOAD TRANSFER')") transfer(4645040803167600640_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 447
+  write(u,"(5X,'  Pile N. ',4X,6(I6,7X),I7)") 1_int64, 2_int64, 3_int64, 4_int64, 5_int64, 6_int64, 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 448
+  write(u,"(/,5X,'    N',3X,6(7X,A1,I1,I1,8X))") 'F', 1_int64, 1_int64, 'F', 1_int64, 2_int64, 'F', 1_int64, 3_int64, 'M', 1_int64, 4_int64, 'M', 1_int64, 5_int64, 'M', 1_int64, 6_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 449
+  write(u,"(/,7X,'PILE DIAMETER = ',F10.3,1X,A3)") transfer(4627448617123184640_int64, 0d0), ' IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 450
+  write(u,"(9X,'PRINT RESULTS EVERY ',I5,' NODE(S)')") 5_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 451
+  write(u,"(5X,73('='))") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 452
+  write(u,"(20X,'  KORVA for Windows, Version ',A8)") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 453
+  write(u,"(20X,'   Analysis of A Group of Piles ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 454
+  write(u,"(20X,'Subjected to Axial and Lateral Loading ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 455
+  write(u,"(/,10X,'  KORVA for Windows, Version ',A8,/)") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 456
+  write(u,"(5X,'Path to file locations      : ',A,A,/,5X,'Name of input data file     : ',A,A)") 'IN', ' KN', 'LBS', '-'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 457
+  write(u,"(5X,'Name of output file         : ',A,A)") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 458
+  write(u,"(5X,'Name of output summary file : ',A,A)") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 459
+  write(u,"(5X,'Name of plot output file    : ',A,A)") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 460
+  write(u,"(5X,'Name of runtime file        : ',A,A,/,/)") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 461
+  write(u,"(5X,73('-'),/,26X,'Time and Date of Analysis',/,5X,73('-'),/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 462
+  write(u,"(15X,'Date:  January ',I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 463
+  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' STARTED',/,/)") 0_int64, 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 464
+  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)") 0_int64, 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 465
+  write(u,"('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' STARTED',/,/)") 0_int64, 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 466
+  write(u,"('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)") 0_int64, 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 467
+  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, transfer(4591870180066957722_int64, 0d0), 8_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 468
+  write(u,"('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, transfer(4591870180066957722_int64, 0d0), 8_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 469
+  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), 2_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 470
+  write(u,"('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), 2_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 471
+  write(u,"('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), 2_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 472
+  write(u,"('COMPUTATION RESULTS')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 473
+  write(u,"(20A4)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 474
+  write(u,"('LOAD CASES RESULTS ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 475
+  write(u,"('LOAD CASE : ',I5)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 476
+  write(u,"('LOAD COMBINATIONS RESULTS ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 477
+  write(u,"('LOAD COMB. : ',I5)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 478
+  write(u,"(6X,'DOF : ',I5,' POINT : ',I5)") 0_int64, 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 479
+  write(u,"(6X,'ANALYSIS DUE TO TOTAL LOAD')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 480
+  write(u,"('    1 ANALYSIS COMPLETED')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 481
+  write(u,"('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')") transfer(4609434218613702656_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 482
+  write(u,"('    3 NO CONVERGENCE ON PILE CAP')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 483
+  write(u,"('    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 484
+  write(u,"('    6 NO CONVERGENCE ON PILES   ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 485
+  write(u,"('    7 SINGULAR STIFFNESS MATRIX ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 486
+  write(u,"('LOAD CASE ENV : ','1',/,6X,'MINIMUM ENVELOPE')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 487
+  write(u,"('LOAD CASE ENV : ','2',/,6X,'MAXIMUM ENVELOPE')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 488
+  write(u,"('LOAD COMB. ENV : ','1',/,6X,'MINIMUM ENVELOPE')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 489
+  write(u,"('LOAD COMB. ENV : ','2',/,6X,'MAXIMUM ENVELOPE')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 490
+  write(u,"('    1 CALCULATED AND PRINTED')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 491
+  write(u,"(12X,20A4,/,/)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 492
+  write(u,"(5X,'READING * TITLE AND VERSION')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 493
+  write(u,"(5X,'READING ',A80)") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 494
+  write(u,"(/,/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 495
+  write(u,"(/,/,/,16X,'*****',5X,'INPUT INFORMATION',5X,'*****')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 496
+  write(u,"(/,/,5X,20A4)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 497
+  write(u,"(/,5X,'ANALYSIS TYPE = ',I1,'D ANALYSIS',5X)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 498
+  write(u,"(/,5X,'UNITS SYSTEM  = ',A4)") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 499
+  write(u,"(/,/,/,5X,'* TABLE B *  PILE CAP OPTIONS')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 500
+  write(u,"(/,5X,'LENGTH,YY    ( ',A2,' ) = ',1P,G12.4,'   ',/,5X,'WIDTH, ZZ    ( ',A2,' ) = ',G12.4,'   ',/,5X,'THICKNESS,XX ( ',A2,' ) = ',G12.4)") 'IN', transfer(-4638707616191610880_int64, 0d0), 'LBS', transfer(4591870180066957722_int64, 0d0), 'GLOBAL', transfer(4689470235526649173_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 501
+  write(u,"(/,5X,'* PILE CAP IS EMBEDDED AND PASSIVE EARTH',/,5X,'  RESISTANCE IN FRONT OF PILE CAP WILL BE CONSIDERED',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 502
+  write(u,"(/,5X,'* PILE CAP DIMENSIONS ARE NOT CONSIDERED',/,5X,'  FOR THE PILE GROUP ANALYSIS ',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 503
+  write(u,"(/,/,/,5X,'* TABLE C *  LOAD AND CONTROL PARAMETERS')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 504
+  write(u,"(/,/,5X,'** LOAD CASES **',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 505
+  write(u,"(/,5X,'NUMBER OF LOAD CASES :',I5)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 506
+  write(u,"(/,/,5X,'LOAD CASE    : ',I5,/,5X,'CASE NAME    : ',A80)") 0_int64, ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 507
+  write(u,"(5X,'LOAD TYPE    : ',A32)") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 508
+  write(u,"(5X,'SCALE FACTOR : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 509
+  write(u,"(/,5X,'* CONCENTRATED LOADS *',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 510
+  write(u,"(7X,' NL    VERT.LOAD    HR.LOAD Y    HR.LOAD Z','    MOMENT X     MOMENT Y     MOMENT Z ','     COORD X      COORD Y      COORD Z ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 511
+  write(u,"(7X,'         ',1X,A3,'         ',1X,A3,'         ',1X,A3,'        ',1X,A3,A1,A2,'      ',1X,A3,A1,A2,'      ',1X,A3,A1,A2,3('        ',1X,A2,'  '))") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 512
+  write(u,"(/,/,5X,'* EQUIVALENT CONC. LOAD AT ORIGIN *')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 513
+  write(u,"(/,11X,' VER.LOAD X,',A3,5X,'HOR.LOAD Y,',A3,5X,'HOR.LOAD Z,',A3)") 'IN', ' KN', 'LBS'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 514
+  write(u,"(/,11X,' MOMENT X,',A3,A1,A2,3X,' MOMENT Y,',A3,A1,A2,3X,' MOMENT Z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 515
+  write(u,"(5X,'  NL     VERT.LOAD     HOR.LOAD      MOMENT','      COORD X      COORD Y')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 516
+  write(u,"(6X,'          ',1X,A3,'       ',3X,A3,7X,2X,A3,A1,A2,'    ','    ',2X,A2,10X,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 517
+  write(u,"(/,13X,' VER.LOAD X,',A3,3X,' HOR.LOAD Y,',A3,3X,' MOMENT,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 518
+  write(u,"(/,5X,'* DISTRIBUTED LOADS *',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 519
+  write(u,"(5X,'  NL    AXIS    INI_PILE  END_PILE','  INC_PILE    SET_Y ','   FACTOR_Y     SET_Z    FACTOR_Z')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 520
+  write(u,"(5X,I4,3X,A6,3(I8,2X),4X)") 0_int64, ' KN', 4_int64, 1_int64, 8_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 521
+  write(u,"(5X,'  NL    AXIS    INI_PILE  END_PILE','  INC_PILE    SET_Y ','   FACTOR_Y')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 522
+  write(u,"(/,5X,'NOTE: FOR GLOBAL LOADING, AXIAL ','COMPONENT IS CONSIDERED AS ','CONCENTRATED LOAD AT PILE HEAD')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 523
+  write(u,"(/,5X,'* DATA FOR FOUNDATION STIFFNESS *',/,5X,'COMPUTED FOR EQUIVALENT CONC. LOAD AT ORIGIN',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 524
+  write(u,"(/,5X,'* FOUNDATION STIFFNESS LOAD LEVELS *',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 525
+  write(u,"(5X,'  NL       LOAD LEVEL')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 526
+  write(u,"(5X,I4,4X)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 527
+  write(u,"(/,/,5X,'* THE LOADING IS CYCLIC *',/,/,5X,'NO. OF CYCLES =,',F10.2)") transfer(4609434218613702656_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 528
+  write(u,"(/,/,5X,'* THE LOADING IS STATIC *')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 529
+  write(u,"(/,/,5X,1P,'* CONTROL PARAMETERS *',/,9X,'TOLERANCE ON CONVERGENCE OF FOUNDATION REACTION,',4X,' = ',G12.5,/,9X,'TOLERANCE ON DETERMINATION OF DEFLECTIONS',11X,' = ',G12.5,A3,/,9X,'MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS =',I9,/,9X,'MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS   =',I9,/,9X,'FACTOR TO APPLY THE LOAD IN INCREMENTS',14X,' = ',G12.5,/,9X,'MINIMUM FACTOR FOR LOAD INCREMENTS    ',14X,' = ',G12.5)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), 'LBS', 1_int64, 8_int64, transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 530
+  write(u,"(9X,'PRINT RESULTS ONLY AT PILE CAP')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 531
+  write(u,"(9X,'PRINT RESULTS AT PILE CAP AND PILE HEADS')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 532
+  write(u,"(9X,'PRINT RESULTS AT PILE CAP, PILE HEADS AND',' ALONG PILES')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 533
+  write(u,"(9X,'PRINT RESULTS EVERY ',I5,' NODE(S)')") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 534
+  write(u,"(/,/,5X,'** LOAD CASES ENVELOPES **',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 535
+  write(u,"(/,/,/,5X,'** LOAD COMBINATIONS **',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 536
+  write(u,"(/,5X,'NUMBER OF LOAD COMB. :',I5)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 537
+  write(u,"(/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80,/,5X,'BENDING RF : ',1P,G12.5,/,5X,'SHEAR RF   : ',1P,G12.5,/)") 0_int64, ' KN', transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 538
+  write(u,"(5X,'  NL     LOAD NUMBER         LOAD NAME','                  LOAD FACTOR')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 539
+  write(u,"(5X,I4,I10,10X,A26,5X)") 0_int64, 7_int64, 'LBS'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 540
+  write(u,"(9X,'PRINT RESULTS EVERY ',I5,'NODE(S)')") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 541
+  write(u,"(/,/,5X,'** LOAD COMBINATION ENVELOPES **',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 542
+  write(u,"(/,/,/,5X,'** SETS OF DISTRIBUTED LOAD **',/)") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 543
+  write(u,"(/,5X,'NUMBER OF SETS :',I5)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 544
+  write(u,"(/,5X,'DIST. LOAD SET : ',I5)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 545
+  write(u,"(5X,'  NL           DEPTH         LOAD ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 546
+  write(u,"(5X,15X,'(',A2,')',10X,'(',A3,')')") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 547
+  write(u,"(/,/,/,5X,'* TABLE D *   ARRANGEMENT OF PILE GROUPS')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 548
+  write(u,"(/,7X,'GROUP  CONNECTY CONNECTZ  PILE PROP   ','P-Y CURVE  L-S CURVE  T-R CURVE   ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 549
+  write(u,"(5X,I5,6X,A3,6X,A3,5X,I5,6X,I5,6X,I5,6X,I5)") 0_int64, ' KN', 'LBS', 1_int64, 8_int64, 5_int64, 2_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 550
+  write(u,"(/,7X,'GROUP',5X,'CorX,',A2,6X,'CorY,',A2,6X,'CorZ,',A2,4X,' ALPHA,',A3,3X,'  BETA,',A3,3X,'GROUND,',A2,2X,'SPR.y,',A3,A1,A2,1X,'SPR.z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 551
+  write(u,"(/,7X,'GROUP   CONNECT   NO OF PILE   PILE PROP ','   P-Y CURVE    L-S CURVE')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 552
+  write(u,"(5X,I5,7X,A3,5X,I5,8X,I5,7X,I5,8X,I5)") 0_int64, ' KN', 4_int64, 1_int64, 8_int64, 5_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 553
+  write(u,"(/,7X,'GROUP',10X,'VERT,',A2,7X,'HOR,',A2,4X,'SLOPE,',A2,A1,A2,3X,'GROUND,',A2,2X,'SPRING,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 554
+  write(u,"(/,/,/,5X,'* TABLE E *   PILE GEOMETRY AND PROPERTIES ',/,5X,'              PILE TYPE = 1 - DRIVEN PILE',/,5X,'                        = 2 - DRILLED SHAFT')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 555
+  write(u,"(/,7X,'PROP  ',' SECTS ','  INC  ','   PILE TYPE',6X,'LENGTH,',A3,4X,'    E,',A3,A1,A2,A2,A1)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 556
+  write(u,"(/,5X,'* PILE SECTIONS *')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 557
+  write(u,"(/,7X,'PROP    ','SECT',6X,'FROM,',A2,9X,'TO,',A2,4X,'CROSS SECT')") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 558
+  write(u,"(/,7X,'PROP    ','SECT',6X,'FROM,',A2,9X,'TO,',A2,4X,'CROSS SECT',4X,'SET NLEIy',4X,'SET NLEIz')") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 559
+  write(u,"(/,7X,'PROP    ','SECT',6X,'FROM,',A2,9X,'TO,',A2,4X,'CROSS SECT',4X,'SET_NLEI')") 'IN', ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 560
+  write(u,"(/,5X,'* PILE CROSS SECTIONS *')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 561
+  write(u,"(/,5X,' CROSS SECTION       : ',I5,/,5X,' SECTION NAME        : ',A32)") 0_int64, ' KN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 562
+  write(u,"(' ',A2)") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 563
+  write(u,"(5X,' CROSS SECTION TYPE  : GENERAL SECTION  ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 564
+  write(u,"(5X,' EQUIVALENT DIAMETER : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 565
+  write(u,"(5X,' CROSS SECTION TYPE  : CIRCULAR PIPE    ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 566
+  write(u,"(5X,' EXTERNAL DIAMETER   : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 567
+  write(u,"(5X,' INTERNAL DIAMETER   : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 568
+  write(u,"(5X,' CROSS SECTION TYPE  : RECTANGULAR PIPE ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 569
+  write(u,"(5X,' EXTERNAL WIDTH      : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 570
+  write(u,"(5X,' EXTERNAL DEPTH      : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 571
+  write(u,"(5X,' INTERNAL WIDTH      : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 572
+  write(u,"(5X,' INTERNAL DEPTH      : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 573
+  write(u,"(5X,' CROSS SECTION TYPE  : I SECTION        ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 574
+  write(u,"(5X,' FLANGE THICKNESS    : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 575
+  write(u,"(5X,' WEB THICKNESS       : ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 576
+  write(u,"(5X,' CROSS SECTION TYPE  : H SECTION        ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 577
+  write(u,"(5X,' SHEAR MODULUS       : ',1P,G13.5,' ',A3,A1,A2,A2,A1)") transfer(4609434218613702656_int64, 0d0), ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 578
+  write(u,"(/,5X,'* PILE CROSS SECTIONS PROPERTIES *')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 579
+  write(u,"(/,5X,'  SECT',6X,'DIAM,',A2,5X,'AREA,',A2,A2,A1,4X,' Iz,',A2,A2,A1,5X,' Iy,',A2,A2,A1,5X,' GJ,',A3,A1,A2,A2,A1,4X,' Mn,',A3,A1,A2,5X,' Vn,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 580
+  write(u,"(/,5X,'  SECT',6X,'DIAM,',A2,5X,'AREA,',A2,A2,A1,4X,'  I,',A2,A2,A1,4X,' Mn,',A3,A1,A2,5X,' Vn,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 581
+  write(u,"(/,/,/,5X,'* TABLE F *   SOIL DATA')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 582
+  write(u,"(/,/,5X,'SOILS INFORMATION')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 583
+  write(u,"(/,8X,' GROUND SURFACE          =')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 584
+  write(u,"(' ',A3)") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 585
+  write(u,"(/,9X,I1,' LAYER(S) OF SOIL')") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 586
+  write(u,"(/,9X,'LAYER',I3)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 587
+  write(u,"(9X,'                              ',15X,' TOP OF LAYER    BOTTOM OF LAYER ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 588
+  write(u,"(8X,' X COORDINATE                  ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 589
+  write(u,"(7X,'(',A2,') ')") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 590
+  write(u,"(8X,' EFFECTIVE UNIT WEIGHT         ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 591
+  write(u,"('(',A3,A1,A2,A2,A1,') ')") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 592
+  write(u,"(8X,' UNDRAINED COHESION, C         ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 593
+  write(u,"(8X,' UNIAXIAL COMPRESSIVE STRENGTH ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 594
+  write(u,"(8X,' FRICTION ANGLE                ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 595
+  write(u,"(2X,'(DEGREES) ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 596
+  write(u,"(8X,' P-Y SUBGRADE MODULUS          ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 597
+  write(u,"(8X,' YOUNG MODULUS,ER              ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 598
+  write(u,"(8X,' STRAIN AT 50% STRESS          ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 599
+  write(u,"(8X,'    ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 600
+  write(u,"(8X,' KRM                           ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 601
+  write(u,"(8X,' RQD                           ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 602
+  write(u,"(8X,'(%) ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 603
+  write(u,"(8X,' ULTIMATE UNIT SIDE FRICTION   ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 604
+  write(u,"(8X,' ULTIMATE UNIT TIP RESISTANCE  ')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 605
+  write(u,"(/,5X,'  Note :  Default values will be generated for ',/,5X,'          ULTIMATE UNIT SIDE FRICTION  and ','ULTIMATE UNIT TIP RESISTANCE ',/,5X,'          when input values are 0.')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 606
+  write(u,"(/,5X,'  NO SOIL LAYERS DEFINED')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 607
+  write(u,"(/,/,5X,'* DATA TO PRINT GENERATED P-Y CURVES *')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 608
+  write(u,"(/,5X,' NUMBER OF CURVES TO PRINT : ',I5)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 609
+  write(u,"(/,5X,'  CURVE NUMBER  ','   PILE GROUP   ','      DEPTH (',A2,')   ')") 'IN'
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 610
+  write(u,"(/,/,/,5X,'* TABLE G *   INPUT P-Y CURVES')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 611
+  write(u,"(/,7X,'NUM OF SETS :',I3)") 0_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 612
+  write(u,"(/,/,7X,'SET',I3,10X,'NUM OF CURVES',I3,/)") 0_int64, 7_int64
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 613
+  write(u,"(/,8X,'CURVE')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 614
+  write(u,"('DISTANCE FROM ORIGIN (X-COORD.)')") 
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 615
+  write(u,"(A3)") 'IN'
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 616
-  write(u,"(/,7X,'NUM OF CURVES',I3)") 0_int64
+  write(u,"(12X,'POINT',13X,'P',A4,17X,'Y',A3)") 'IN', ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 617
-  write(u,"(/,8X,'CURVE',I3,10X,'NUM OF POINTS',I3,/)") 0_int64, 7_int64
+  write(u,"(/,/,/,5X,'* TABLE H *   AXIAL LOAD VS SETTLEMENT ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 618
-  write(u,"(12X,'POINT',8X,'AXIAL LOAD,',A3,7X,'SETTLEMENT,',A3)") 'IN', ' KN'
+  write(u,"(/,5X,'USER DEFINED LOAD-SETTLEMENT CURVE',$)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 619
-  write(u,"(/,5X,'LOAD-SETTLEMENT CURVES',' GENERATED INTERNALLY ')") 
+  write(u,"(/,7X,'NUM OF CURVES',I3)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 620
-  write(u,"(5X,'* LOAD-SETTLEMENT CURVES *')") 
+  write(u,"(/,8X,'CURVE',I3,10X,'NUM OF POINTS',I3,/)") 0_int64, 7_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 621
-  write(u,"(5X,I5)") 0_int64
+  write(u,"(12X,'POINT',8X,'AXIAL LOAD,',A3,7X,'SETTLEMENT,',A3)") 'IN', ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 622
-  write(u,"(5X,3I5)") 0_int64, 7_int64, 4_int64
+  write(u,"(/,5X,'LOAD-SETTLEMENT CURVES',' GENERATED INTERNALLY ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 623
-  write(u,"(/,/,/,5X,'* TABLE I *   TORS. MOM. VS ANGLE ROT. ')") 
+  write(u,"(5X,'* LOAD-SETTLEMENT CURVES *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 624
-  write(u,"(/,5X,'USER DEFINED TORQUE-ROTATION CURVE',$)") 
+  write(u,"(5X,I5)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 625
-  write(u,"(/,5X,'TORQUE-ROTATION CURVES',' GENERATED INTERNALLY ')") 
+  write(u,"(5X,3I5)") 0_int64, 7_int64, 4_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 626
-  write(u,"(5X,'* TORQUE-ROTATION CURVES *')") 
+  write(u,"(/,/,/,5X,'* TABLE I *   TORS. MOM. VS ANGLE ROT. ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 627
-  write(u,"(12X,'POINT',8X,'TORS.MOMEN,',A3,A1,A2,5X,'ROT. ANGLE,','Rad.')") 'IN', ' KN', 'LBS'
+  write(u,"(/,5X,'USER DEFINED TORQUE-ROTATION CURVE',$)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 628
-  write(u,"(/,/,/,5X,'* TABLE J *   MOMENT CURVATURE SETS    ')") 
+  write(u,"(/,5X,'TORQUE-ROTATION CURVES',' GENERATED INTERNALLY ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 629
-  write(u,"(/,/,5X,'  USER DEFINED MOMENT CURVATURE')") 
+  write(u,"(5X,'* TORQUE-ROTATION CURVES *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 630
-  write(u,"(/,/,7X,'CURVE SET',I3,10X,'NUM OF CURVES',I3,/)") 0_int64, 7_int64
+  write(u,"(12X,'POINT',8X,'TORS.MOMEN,',A3,A1,A2,5X,'ROT. ANGLE,','Rad.')") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 631
-  write(u,"(/,8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,E10.3,A4,/)") 0_int64, transfer(-4638707616191610880_int64, 0d0), 'LBS'
+  write(u,"(/,/,/,5X,'* TABLE J *   MOMENT CURVATURE SETS    ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 632
-  write(u,"(12X,'POINT',9X,'MOMENT',13X,'CURVATURE',/,12X,'     ',8X,A4,'-',A2,13X,'RADIAN/',A2)") 'IN', ' KN', 'LBS'
+  write(u,"(/,/,5X,'  USER DEFINED MOMENT CURVATURE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 633
-  write(u,"(/,/,/,5X,'* TABLE K *   REDUCTION FACTORS        ')") 
+  write(u,"(/,/,7X,'CURVE SET',I3,10X,'NUM OF CURVES',I3,/)") 0_int64, 7_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 634
-  write(u,"(/,7X,'PILE DIAMETER = ',F10.3,1X,A3)") transfer(4609434218613702656_int64, 0d0), ' KN'
+  write(u,"(/,8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,E10.3,A4,/)") 0_int64, transfer(-4638707616191610880_int64, 0d0), 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 635
-  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 
+  write(u,"(12X,'POINT',9X,'MOMENT',13X,'CURVATURE',/,12X,'     ',8X,A4,'-',A2,13X,'RADIAN/',A2)") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 636
-  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',1X,'ALONG Y-DIRECTION',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 
+  write(u,"(/,/,/,5X,'* TABLE K *   REDUCTION FACTORS        ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 637
-  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',1X,'ALONG Y-DIRECTION',/,7X,'ESTIMATED ASSUMING MOVEMENT IN',1X,'THE DIRECTION OF Y-FORCE ',A3,/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 'IN'
+  write(u,"(/,7X,'PILE DIAMETER = ',F10.3,1X,A3)") transfer(4609434218613702656_int64, 0d0), ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 638
-  write(u,"(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')") 
+  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 639
-  write(u,"(/,/,5X,'* GENERATED P-Y CURVES *',/,/,5X,'NUMBER OF CURVES  :',I5)") 0_int64
+  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',1X,'ALONG Y-DIRECTION',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 640
-  write(u,"(5X,'* GENERATED P-Y CURVES *',/,5X,I5)") 0_int64
+  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',1X,'ALONG Y-DIRECTION',/,7X,'ESTIMATED ASSUMING MOVEMENT IN',1X,'THE DIRECTION OF Y-FORCE ',A3,/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 'IN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 641
-  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,1X,A2,/,/,9X,'CURVE NOT GENERATED SINCE ONLY ONE CURVE ',/,9X,'AT PILE CAP LEVEL CAN BE PRINTED ')") 0_int64, transfer(-4638707616191610880_int64, 0d0), 'LBS'
+  write(u,"(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 642
-  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ',F10.2,1X,A2,',',/,9X,'IS ABOVE OR EQUAL TO THE SOIL GROUND ','FOR REQUIRED PILE, ',F10.2,1X,A2)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', transfer(4508321993853365645_int64, 0d0), 'Pile group under wind load'
+  write(u,"(/,/,5X,'* GENERATED P-Y CURVES *',/,/,5X,'NUMBER OF CURVES  :',I5)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 643
-  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ',F10.2,1X,A2,',',/,9X,'IS ABOVE OR EQUAL TO THE DEFINED SOIL TOP, ',F10.2,1X,A2)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', transfer(4508321993853365645_int64, 0d0), 'Pile group under wind load'
+  write(u,"(5X,'* GENERATED P-Y CURVES *',/,5X,I5)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 644
-  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ',F10.2,1X,A2,',',/,9X,'IS BELOW OR EQUAL TO THE DEFINED SOIL BOTTOM, ',F10.2,1X,A2)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', transfer(4508321993853365645_int64, 0d0), 'Pile group under wind load'
+  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,1X,A2,/,/,9X,'CURVE NOT GENERATED SINCE ONLY ONE CURVE ',/,9X,'AT PILE CAP LEVEL CAN BE PRINTED ')") 0_int64, transfer(-4638707616191610880_int64, 0d0), 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 645
-  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ',F10.2,1X,A2,',',/,9X,'IS WITHIN LAYER ',I3,', WHICH IS SET AS USER DEFINED P-Y CURVES')") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', 8_int64
+  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ',F10.2,1X,A2,',',/,9X,'IS ABOVE OR EQUAL TO THE SOIL GROUND ','FOR REQUIRED PILE, ',F10.2,1X,A2)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', transfer(4508321993853365645_int64, 0d0), 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 646
-  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,1X,A2,/,/,9X,'NUMBER OF POINTS ON CURVE =',I5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), 'LBS', 1_int64
+  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ',F10.2,1X,A2,',',/,9X,'IS ABOVE OR EQUAL TO THE DEFINED SOIL TOP, ',F10.2,1X,A2)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', transfer(4508321993853365645_int64, 0d0), 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 647
-  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'DEPTH                     =',F10.2,1X,A2,/,/,9X,'NUMBER OF POINTS ON CURVE =',I5)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', 8_int64
+  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ',F10.2,1X,A2,',',/,9X,'IS BELOW OR EQUAL TO THE DEFINED SOIL BOTTOM, ',F10.2,1X,A2)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', transfer(4508321993853365645_int64, 0d0), 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 648
-  write(u,"(I5,I5,I5)") 0_int64, 7_int64, 4_int64
+  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ',F10.2,1X,A2,',',/,9X,'IS WITHIN LAYER ',I3,', WHICH IS SET AS USER DEFINED P-Y CURVES')") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', 8_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 649
-  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. LOAD TRANSFER')") transfer(4609434218613702656_int64, 0d0)
+  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,1X,A2,/,/,9X,'NUMBER OF POINTS ON CURVE =',I5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), 'LBS', 1_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 650
-  write(u,"(/,/,5X,'T-Z CURVES, PILE PROPERTY:',I3,/)") 0_int64
+  write(u,"(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,'DEPTH                     =',F10.2,1X,A2,/,/,9X,'NUMBER OF POINTS ON CURVE =',I5)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0), '-', 8_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 651
-  write(u,"(10X,'CURVE',3X,'N. POINTS',5X,'DEPTH',11X,'T Value',9X,'Z Value')") 
+  write(u,"(I5,I5,I5)") 0_int64, 7_int64, 4_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 652
-  write(u,"(10X,5X,3X,9X,5X,'(',A3,')',12X,'(',A3,')',11X,'(',A3,')')") 'IN', ' KN', 'LBS'
+  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',5X,'THE INPUT MAX. LOAD TRANSFER')") transfer(4609434218613702656_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 653
-  write(u,"(8X,I5,I11,E16.4)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0)
+  write(u,"(/,/,5X,'T-Z CURVES, PILE PROPERTY:',I3,/)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 654
-  write(u,"(40X,E17.4,E16.4)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0)
+  write(u,"(10X,'CURVE',3X,'N. POINTS',5X,'DEPTH',11X,'T Value',9X,'Z Value')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 655
-  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE')") 
+  write(u,"(10X,5X,3X,9X,5X,'(',A3,')',12X,'(',A3,')',11X,'(',A3,')')") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 656
-  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE')") 
+  write(u,"(8X,I5,I11,E16.4)") 0_int64, 7_int64, transfer(4668012722585352536_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 657
-  write(u,"(/,5X,'Q-W CURVE, PILE PROPERTY:',I3,/)") 0_int64
+  write(u,"(40X,E17.4,E16.4)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 658
-  write(u,"(9X,'Q Value',12X,'W Value')") 
+  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 659
-  write(u,"(10X,'(',A3,')',14X,'(',A3,')')") 'IN', ' KN'
+  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 660
-  write(u,"(E18.4,E19.4)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0)
+  write(u,"(/,5X,'Q-W CURVE, PILE PROPERTY:',I3,/)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 661
-  write(u,"(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)") 
+  write(u,"(9X,'Q Value',12X,'W Value')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 662
-  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE')") 
+  write(u,"(10X,'(',A3,')',14X,'(',A3,')')") 'IN', ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 663
-  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE')") 
+  write(u,"(E18.4,E19.4)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 664
-  write(u,"(/,/,5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,'PILE GROUP',I5)") 0_int64, 7_int64
+  write(u,"(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 665
-  write(u,"(/,/,7X,'* PILE GROUP *',I6)") 0_int64
+  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 666
-  write(u,"(/,/,8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)") 
+  write(u,"(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 667
-  write(u,"('* PILE GROUP *',I6)") 0_int64
+  write(u,"(/,/,5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,'PILE GROUP',I5)") 0_int64, 7_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 668
-  write(u,"(7X,'* PILE TOP DISP. AND REACT. GLOBAL')") 
+  write(u,"(/,/,7X,'* PILE GROUP *',I6)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 669
-  write(u,"(7X,'* PILE TOP DISP. AND REACT. LOCAL')") 
+  write(u,"(/,/,8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 670
-  write(u,"(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')") 
+  write(u,"('* PILE GROUP *',I6)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 671
-  write(u,"(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)") 
+  write(u,"(7X,'* PILE TOP DISP. AND REACT. GLOBAL')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 672
-  write(u,"(/,5X,'NUMBER OF ITERATIONS IN LLP = ',I5)") 0_int64
+  write(u,"(7X,'* PILE TOP DISP. AND REACT. LOCAL')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 673
-  write(u,"(5X,'NUMBER OF ITERATIONS IN LLP = ',I4,' (PILE No ',I4,')')") 0_int64, 7_int64
+  write(u,"(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 674
-  write(u,"(/,5X,'** WARNING **  ','APPARENT FAILURE IN PULL OUT    ',2X,'PILE GROUP',I5,/,20X,'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
+  write(u,"(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 675
-  write(u,"(/,5X,'** WARNING **  ','APPARENT FAILURE IN BEARING     ',2X,'PILE GROUP',I5,/,20X,'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
+  write(u,"(/,5X,'NUMBER OF ITERATIONS IN LLP = ',I5)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 676
-  write(u,"(/,5X,'** WARNING **  ','APPARENT FAILURE IN TORSION     ',2X,'PILE GROUP',I5,/,20X,'ROTATION =',E12.4,' > ',E12.4,5X,'T. MOMENT=',E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
+  write(u,"(5X,'NUMBER OF ITERATIONS IN LLP = ',I4,' (PILE No ',I4,')')") 0_int64, 7_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 677
-  write(u,"(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0)
+  write(u,"(/,5X,'** WARNING **  ','APPARENT FAILURE IN PULL OUT    ',2X,'PILE GROUP',I5,/,20X,'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 678
-  write(u,"(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')") 
+  write(u,"(/,5X,'** WARNING **  ','APPARENT FAILURE IN BEARING     ',2X,'PILE GROUP',I5,/,20X,'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 679
-  write(u,"(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0)
+  write(u,"(/,5X,'** WARNING **  ','APPARENT FAILURE IN TORSION     ',2X,'PILE GROUP',I5,/,20X,'ROTATION =',E12.4,' > ',E12.4,5X,'T. MOMENT=',E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 680
-  write(u,"('ERR1 ',7E13.5)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
+  write(u,"(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 681
-  write(u,"('ERR2 ',7E13.5)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
+  write(u,"(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 682
-  write(u,"(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,'ITERATIONS')") 0_int64
+  write(u,"(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 683
-  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!',/,5X,15X,'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN',/,5X,15X,'MAXIMUM DISPLACEMENT DEFINED',' IN LOAD-SETTLEMENT CURVE')") 
+  write(u,"('ERR1 ',7E13.5)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 684
-  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!',/,5X,15X,'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN',/,5X,15X,'MINIMUM DISPLACEMENT DEFINED',' IN LOAD-SETTLEMENT CURVE')") 
+  write(u,"('ERR2 ',7E13.5)") transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 685
-  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!',/,5X,15X,'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER',/,5X,15X,'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')") 
+  write(u,"(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,'ITERATIONS')") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 686
-  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')") 
+  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!',/,5X,15X,'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN',/,5X,15X,'MAXIMUM DISPLACEMENT DEFINED',' IN LOAD-SETTLEMENT CURVE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 687
-  write(u,"(/,/,10X,'NUMBER OF GLOBAL ITERATIONS = ',I4)") 0_int64
+  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!',/,5X,15X,'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN',/,5X,15X,'MINIMUM DISPLACEMENT DEFINED',' IN LOAD-SETTLEMENT CURVE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 688
-  write(u,"(/,10X,'NUMBER OF GLOBAL ITERATIONS = ',I4,/)") 0_int64
+  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!',/,5X,15X,'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER',/,5X,15X,'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 689
-  write(u,"(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for 100% for the load',/,/,5X,'  Results are for ',F8.2,'% of the total load',/)") transfer(4609434218613702656_int64, 0d0)
+  write(u,"(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 690
-  write(u,"(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')") 
+  write(u,"(/,/,10X,'NUMBER OF GLOBAL ITERATIONS = ',I4)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 691
-  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE',1X,'GROUPS, COMBINED Y AND Z DIRECTIONS',/,7X,'ESTIMATED USING MOVEMENT IN',1X,'THE DIRECTION OF PILE CAP DISPLACEMENTS',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 
+  write(u,"(/,10X,'NUMBER OF GLOBAL ITERATIONS = ',I4,/)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 692
-  write(u,"(/,/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)") 
+  write(u,"(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for 100% for the load',/,/,5X,'  Results are for ',F8.2,'% of the total load',/)") transfer(4609434218613702656_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 693
-  write(u,"(/,/,/,/,17X,'*****',5X,'LOAD CASES RESULTS ',5X,'*****')") 
+  write(u,"(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 694
-  write(u,"(/,/,/,5X,'LOAD CASE : ',I5,/,5X,'CASE NAME : ',A80)") 0_int64, ' KN'
+  write(u,"(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE',1X,'GROUPS, COMBINED Y AND Z DIRECTIONS',/,7X,'ESTIMATED USING MOVEMENT IN',1X,'THE DIRECTION OF PILE CAP DISPLACEMENTS',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 695
-  write(u,"(5X,'LOAD TYPE : ',A32)") 'IN'
+  write(u,"(/,/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 696
-  write(u,"(/,5X,'ANALYSIS DUE TO TOTAL LOAD')") 
+  write(u,"(/,/,/,/,17X,'*****',5X,'LOAD CASES RESULTS ',5X,'*****')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 697
-  write(u,"('     ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)") 0_int64, 7_int64
+  write(u,"(/,/,/,5X,'LOAD CASE : ',I5,/,5X,'CASE NAME : ',A80)") 0_int64, ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 698
-  write(u,"(/,/,/,/,17X,'*****',5X,'LOAD COMBINATIONS RESULTS ',5X,'*****')") 
+  write(u,"(5X,'LOAD TYPE : ',A32)") 'IN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 699
-  write(u,"(/,/,/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80)") 0_int64, ' KN'
+  write(u,"(/,5X,'ANALYSIS DUE TO TOTAL LOAD')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 700
-  write(u,"(5X,I5,2X,1P,7(G18.8,3X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
+  write(u,"('     ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)") 0_int64, 7_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 701
-  write(u,"(/,/,5X,'* PILE CAP FLEXIBILITY ESTIMATION *')") 
+  write(u,"(/,/,/,/,17X,'*****',5X,'LOAD COMBINATIONS RESULTS ',5X,'*****')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 702
-  write(u,"(5X,'* PILE CAP FLEXIBILITY ESTIMATION *')") 
+  write(u,"(/,/,/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80)") 0_int64, ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 703
-  write(u,"(5X,'DOF   : 1 (FORCE X)')") 
+  write(u,"(5X,I5,2X,1P,7(G18.8,3X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 704
-  write(u,"(5X,'DOF   : 2 (FORCE Y)')") 
+  write(u,"(/,/,5X,'* PILE CAP FLEXIBILITY ESTIMATION *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 705
-  write(u,"(5X,'DOF   : 3 (FORCE Z)')") 
+  write(u,"(5X,'* PILE CAP FLEXIBILITY ESTIMATION *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 706
-  write(u,"(5X,'DOF   : 3 (MOMENT Z)')") 
+  write(u,"(5X,'DOF   : 1 (FORCE X)')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 707
-  write(u,"(5X,'DOF   : 4 (MOMENT X)')") 
+  write(u,"(5X,'DOF   : 2 (FORCE Y)')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 708
-  write(u,"(5X,'DOF   : 5 (MOMENT Y)')") 
+  write(u,"(5X,'DOF   : 3 (FORCE Z)')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 709
-  write(u,"(5X,'DOF   : 6 (MOMENT Z)')") 
+  write(u,"(5X,'DOF   : 3 (MOMENT Z)')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 710
-  write(u,"(5X,'CAP FLEX., 1, FORCE X')") 
+  write(u,"(5X,'DOF   : 4 (MOMENT X)')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 711
-  write(u,"(5X,'CAP FLEX., 2, FORCE Y')") 
+  write(u,"(5X,'DOF   : 5 (MOMENT Y)')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 712
-  write(u,"(5X,'CAP FLEX., 3, FORCE Z')") 
+  write(u,"(5X,'DOF   : 6 (MOMENT Z)')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 713
-  write(u,"(5X,'CAP FLEX., 3, MOMENT Z')") 
+  write(u,"(5X,'CAP FLEX., 1, FORCE X')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 714
-  write(u,"(5X,'CAP FLEX., 4, MOMENT X')") 
+  write(u,"(5X,'CAP FLEX., 2, FORCE Y')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 715
-  write(u,"(5X,'CAP FLEX., 5, MOMENT Y')") 
+  write(u,"(5X,'CAP FLEX., 3, FORCE Z')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 716
-  write(u,"(5X,'CAP FLEX., 6, MOMENT Z')") 
+  write(u,"(5X,'CAP FLEX., 3, MOMENT Z')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 717
-  write(u,"(/,'             DOF NOT CONSIDERED',' SINCE APPLIED FORCE AT CAP IS ZERO')") 
+  write(u,"(5X,'CAP FLEX., 4, MOMENT X')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 718
-  write(u,"(5X,'DOF : ',I5,' POINT : ',I5)") 0_int64, 7_int64
+  write(u,"(5X,'CAP FLEX., 5, MOMENT Y')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 719
-  write(u,"(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
+  write(u,"(5X,'CAP FLEX., 6, MOMENT Z')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 720
-  write(u,"(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
+  write(u,"(/,'             DOF NOT CONSIDERED',' SINCE APPLIED FORCE AT CAP IS ZERO')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 721
-  write(u,"(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-'
+  write(u,"(5X,'DOF : ',I5,' POINT : ',I5)") 0_int64, 7_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 722
-  write(u,"(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 723
-  write(u,"(5X,I5,5X,'NO CONVERGENCE ON PILE CAP')") 0_int64
+  write(u,"(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 724
-  write(u,"(/,5X,'    N',3X,6(7X,A1,I1,I1,8X))") 'IN', 7_int64, 4_int64, '-', 8_int64, 5_int64, 'IN', 9_int64, 6_int64, '-', 0_int64, 7_int64, 'IN', 1_int64, 8_int64, '-', 2_int64, 9_int64
+  write(u,"(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 725
-  write(u,"(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X,4X,A3,A1,A3,7X,4X,A3,A1,A3,7X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,'ROTATION Z,',A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 726
-  write(u,"(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,7X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(5X,I5,5X,'NO CONVERGENCE ON PILE CAP')") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 727
-  write(u,"(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
+  write(u,"(/,5X,'    N',3X,6(7X,A1,I1,I1,8X))") 'IN', 7_int64, 4_int64, '-', 8_int64, 5_int64, 'IN', 9_int64, 6_int64, '-', 0_int64, 7_int64, 'IN', 1_int64, 8_int64, '-', 2_int64, 9_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 728
-  write(u,"(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A3,A1,A2,A1,A3,8X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
+  write(u,"(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X,4X,A3,A1,A3,7X,4X,A3,A1,A3,7X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 729
-  write(u,"(/,/,5X,'* PILE CAP STIFFNESS ESTIMATION *')") 
+  write(u,"(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,7X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 730
-  write(u,"(5X,'* PILE CAP STIFFNESS ESTIMATION *')") 
+  write(u,"(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 731
-  write(u,"(/,4X,'   N:',I5,'  FACTOR :',F10.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0)
+  write(u,"(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A3,A1,A2,A1,A3,8X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 732
-  write(u,"(4X,'   N:',I5,'  FACTOR :',F10.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0)
+  write(u,"(/,/,5X,'* PILE CAP STIFFNESS ESTIMATION *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 733
-  write(u,"(/,5X,'     ',3X,6(7X,'K',I1,I1,8X))") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64, 9_int64, 6_int64, 3_int64, 0_int64, 7_int64
+  write(u,"(5X,'* PILE CAP STIFFNESS ESTIMATION *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 734
-  write(u,"(5X,' DOF ',4X,7(I9,9X))") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64
+  write(u,"(/,4X,'   N:',I5,'  FACTOR :',F10.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 735
-  write(u,"(5X,I6,6X,1P,6(G12.5,2X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
+  write(u,"(4X,'   N:',I5,'  FACTOR :',F10.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 736
-  write(u,"(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
+  write(u,"(/,5X,'     ',3X,6(7X,'K',I1,I1,8X))") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64, 9_int64, 6_int64, 3_int64, 0_int64, 7_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 737
-  write(u,"(1X,I8,2X,13E11.3)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
+  write(u,"(5X,' DOF ',4X,7(I9,9X))") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 738
-  write(u,"(1X,4X,'x(',A2,')',3X,13(F9.2,2X))") 'IN', transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
+  write(u,"(5X,I6,6X,1P,6(G12.5,2X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 739
-  write(u,"(/,/,/,5X,'* TABLE L *   COMPUTATION ON PILE CAP')") 
+  write(u,"(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 740
-  write(u,"(/,/,11X,'VERT. LOAD,',A4,4X,'HOR. LOAD Y,',A4,3X,'HOR. LOAD Z,',A4)") 'IN', ' KN', 'LBS'
+  write(u,"(1X,I8,2X,13E11.3)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 741
-  write(u,"(/,10X,'MOMENT X ,',A2,A1,A3,4X,'MOMENT Y,',A2,A1,A3,4X,'MOMENT Z,',A2,A1,A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
+  write(u,"(1X,4X,'x(',A2,')',3X,13(F9.2,2X))") 'IN', transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 742
-  write(u,"(/,/,5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')") 
+  write(u,"(/,/,/,5X,'* TABLE L *   COMPUTATION ON PILE CAP')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 743
-  write(u,"(/,/,10X,'  VERTICAL ,',A2,6X,'HORIZONTAL Y,',A2,5X,'HORIZONTAL Z,',A2)") 'IN', ' KN', 'LBS'
+  write(u,"(/,/,11X,'VERT. LOAD,',A4,4X,'HOR. LOAD Y,',A4,3X,'HOR. LOAD Z,',A4)") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 744
-  write(u,"(/,10X,'ANGLE ROT. X,',A3,4X,'ANGLE ROT. Y,',A3,4X,'ANGLE ROT. Z,',A3)") 'IN', ' KN', 'LBS'
+  write(u,"(/,10X,'MOMENT X ,',A2,A1,A3,4X,'MOMENT Y,',A2,A1,A3,4X,'MOMENT Z,',A2,A1,A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 745
-  write(u,"(5X,'* TABLE L *   COMPUTATION ON PILE CAP')") 
+  write(u,"(/,/,5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 746
-  write(u,"(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,'---------------------------------------',/)") 
+  write(u,"(/,/,10X,'  VERTICAL ,',A2,6X,'HORIZONTAL Y,',A2,5X,'HORIZONTAL Z,',A2)") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 747
-  write(u,"(/,5X,' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,'ROT. Y,',A3,3X,'ROT. Z,',A3,2X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,10X,'ANGLE ROT. X,',A3,4X,'ANGLE ROT. Y,',A3,4X,'ANGLE ROT. Z,',A3)") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 748
-  write(u,"(/,5X,' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,2X,'MOM X,',A3,A1,A2,1X,'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(5X,'* TABLE L *   COMPUTATION ON PILE CAP')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 749
-  write(u,"(/,5X,'STR,',A3,A1,A2,A2,A1)") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
+  write(u,"(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,'---------------------------------------',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 750
-  write(u,"(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,'---------------------------------------',/)") 
+  write(u,"(/,5X,' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,'ROT. Y,',A3,3X,'ROT. Z,',A3,2X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 751
-  write(u,"(/,5X,' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,'ROT. y,',A3,3X,'ROT. z,',A3,2X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,5X,' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,2X,'MOM X,',A3,A1,A2,1X,'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 752
-  write(u,"(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,5X,'STR,',A3,A1,A2,A2,A1)") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 753
-  write(u,"(/,7X,'     X    ',2X,'      DEFLECTION      ',2X,'    BENDING MOMENT    ',2X,'      SHEAR FORCE     ',2X,'     SOIL REACTION    ',2X,'   TOTAL  ',2X,'  FLEXURAL RIGIDITY   ',2X,'    DEMAND/CAPACITY   ',/,7X,'          ',2X,'   y-DIR       z-DIR  ',2X,'   z-DIR       y-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'  STRESS  ',2X,'   z-DIR       y-DIR  ',2X,'  BENDING      SHEAR  ',/,7X,4X,A2,4X,2X,4X,A2,10X,A2,4X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,4X,A3,9X,A3,3X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,1X,A3,A1,A2,A2,A1,2X,1X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,'**********',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********',2X,'**********  **********',2X,'**********  **********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
+  write(u,"(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,'---------------------------------------',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 754
-  write(u,"(/,/,/,5X,'LOAD CASE ENV : ','1',/,5X,'CASE NAME     : ','MINIMUM ENVELOPE')") 
+  write(u,"(/,5X,' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,'ROT. y,',A3,3X,'ROT. z,',A3,2X)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 755
-  write(u,"('LOAD CASE ENV : ','1')") 
+  write(u,"(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 756
-  write(u,"(/,/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,'---------------------------------------',/)") 
+  write(u,"(/,7X,'     X    ',2X,'      DEFLECTION      ',2X,'    BENDING MOMENT    ',2X,'      SHEAR FORCE     ',2X,'     SOIL REACTION    ',2X,'   TOTAL  ',2X,'  FLEXURAL RIGIDITY   ',2X,'    DEMAND/CAPACITY   ',/,7X,'          ',2X,'   y-DIR       z-DIR  ',2X,'   z-DIR       y-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'  STRESS  ',2X,'   z-DIR       y-DIR  ',2X,'  BENDING      SHEAR  ',/,7X,4X,A2,4X,2X,4X,A2,10X,A2,4X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,4X,A3,9X,A3,3X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,1X,A3,A1,A2,A2,A1,2X,1X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,'**********',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********',2X,'**********  **********',2X,'**********  **********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 757
-  write(u,"(7X,'* PILE TOP DISPLACEMENTS *')") 
+  write(u,"(/,/,/,5X,'LOAD CASE ENV : ','1',/,5X,'CASE NAME     : ','MINIMUM ENVELOPE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 758
-  write(u,"(/,5X,' PILE GROUP  ',' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,'ROT. Y,',A3,3X,'ROT. Z,',A3,2X,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"('LOAD CASE ENV : ','1')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 759
-  write(u,"(/,7X,'* PILE TOP REACTIONS *')") 
+  write(u,"(/,/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,'---------------------------------------',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 760
-  write(u,"(/,5X,' PILE GROUP  ',' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,1X,'MOM X,',A3,A1,A2,1X,'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL'
+  write(u,"(7X,'* PILE TOP DISPLACEMENTS *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 761
-  write(u,"(/,5X,' PILE GROUP  ',' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,'ROT. y,',A3,3X,'ROT. z,',A3,2X,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,5X,' PILE GROUP  ',' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,'ROT. Y,',A3,3X,'ROT. Z,',A3,2X,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 762
-  write(u,"(/,5X,' PILE GROUP ','  AXIAL,',A3,4X,'LAT. y,',A3,3X,'LAT. z,',A3,1X,'MOM x,',A3,A1,A2,1X,'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL'
+  write(u,"(/,7X,'* PILE TOP REACTIONS *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 763
-  write(u,"(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')") 
+  write(u,"(/,5X,' PILE GROUP  ',' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,1X,'MOM X,',A3,A1,A2,1X,'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 764
-  write(u,"(/,7X,'* MINIMUM VALUES AND LOCATIONS *')") 
+  write(u,"(/,5X,' PILE GROUP  ',' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,'ROT. y,',A3,3X,'ROT. z,',A3,2X,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 765
-  write(u,"(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')") 
+  write(u,"(/,5X,' PILE GROUP ','  AXIAL,',A3,4X,'LAT. y,',A3,3X,'LAT. z,',A3,1X,'MOM x,',A3,A1,A2,1X,'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,6X,'**********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'***********',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 766
-  write(u,"(/,2X,'   PILE ',2X,'      DEFLECTION      ',2X,'    BENDING MOMENT    ',2X,'      SHEAR FORCE     ',2X,'     SOIL REACTION    ',2X,'   TOTAL  ',2X,'  FLEXURAL RIGIDITY   ',2X,'    DEMAND/CAPACITY   ',/,2X,'        ',2X,'   y-DIR       z-DIR  ',2X,'   z-DIR       y-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'  STRESS  ',2X,'   z-DIR       y-DIR  ',2X,'  BENDING      SHEAR  ',/,2X,'        ',2X,4X,A2,10X,A2,4X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,4X,A3,9X,A3,3X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,1X,A3,A1,A2,A2,A1,2X,1X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,2X,'   *****',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********',2X,'**********  **********',2X,'**********  **********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
+  write(u,"(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 767
-  write(u,"(5X,'  Pile N. ',4X,6(I6,7X),I7)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64
+  write(u,"(/,7X,'* MINIMUM VALUES AND LOCATIONS *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 768
-  write(u,"(3X,'Pile N. ',1X,13(I6,6X),I8)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64, 9_int64, 6_int64, 3_int64, 0_int64, 7_int64, 4_int64, 1_int64
+  write(u,"(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 769
-  write(u,"(5X,I6,6X,6(E11.4,2X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
+  write(u,"(/,2X,'   PILE ',2X,'      DEFLECTION      ',2X,'    BENDING MOMENT    ',2X,'      SHEAR FORCE     ',2X,'     SOIL REACTION    ',2X,'   TOTAL  ',2X,'  FLEXURAL RIGIDITY   ',2X,'    DEMAND/CAPACITY   ',/,2X,'        ',2X,'   y-DIR       z-DIR  ',2X,'   z-DIR       y-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'   y-DIR       z-DIR  ',2X,'  STRESS  ',2X,'   z-DIR       y-DIR  ',2X,'  BENDING      SHEAR  ',/,2X,'        ',2X,4X,A2,10X,A2,4X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,4X,A3,9X,A3,3X,2X,2X,A3,A1,A2,6X,A3,A1,A2,2X,2X,1X,A3,A1,A2,A2,A1,2X,1X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,2X,'   *****',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********  **********',2X,'**********',2X,'**********  **********',2X,'**********  **********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 770
-  write(u,"(5X,I6,6X,3(E11.4,2X),3(E11.4,2X),E11.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
+  write(u,"(5X,'  Pile N. ',4X,6(I6,7X),I7)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 771
-  write(u,"(1X,I8,2X,13E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
+  write(u,"(3X,'Pile N. ',1X,13(I6,6X),I8)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64, 9_int64, 6_int64, 3_int64, 0_int64, 7_int64, 4_int64, 1_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 772
-  write(u,"(1X,4X,'x(',A2,')',3X,13(F10.4,2X))") 'IN', transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
+  write(u,"(5X,I6,6X,6(E11.4,2X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 773
-  write(u,"(/,13X,'VERT. LOAD,',A4,4X,'HORI. LOAD,',A4,4X,'MOMENT,',A2,A1,A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
+  write(u,"(5X,I6,6X,3(E11.4,2X),3(E11.4,2X),E11.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 774
-  write(u,"(/,16X,'VERTICAL,',A2,6X,'HORIZONTAL,',A2,4X,'ROTATION,',A3)") 'IN', ' KN', 'LBS'
+  write(u,"(1X,I8,2X,13E12.4)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 775
-  write(u,"(8X,'XDISPL,',A2,3X,'YDISPL,',A2,5X,'SLOPE',5X,'AXIAL,',A3,4X,'LAT,',A3,4X,'BM,',A3,A1,A2,3X,'STRESS,',A3,A1,A2,A2,A1,/)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(1X,4X,'x(',A2,')',3X,13(F10.4,2X))") 'IN', transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0), transfer(4609434218613702656_int64, 0d0), transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 776
-  write(u,"(/,9X,'X',2X,'DEFLECTION',4X,'MOMENT',5X,'SHEAR',5X,' SOIL   ',4X,'TOTAL',4X,'FLEXURAL',1X,/,46X,'REACTION',5X,'STRESS',3X,'RIGIDITY',/,8X,A2,6X,A2,8X,A3,A1,A2,6X,A3,6X,A3,A1,A2,4X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1,/,6X,'*****',1X,'**********',1X,'**********',1X,'**********',1X,'**********',1X,'**********',1X,'**********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
+  write(u,"(/,13X,'VERT. LOAD,',A4,4X,'HORI. LOAD,',A4,4X,'MOMENT,',A2,A1,A3)") 'IN', ' KN', 'LBS', '-', 'GLOBAL'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 777
-  write(u,"(/,9X,'  X   ',5X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',4X,'TOTAL',5X,'FLEXURAL',1X,/,56X,'REACTION',6X,'STRESS',4X,'RIGIDITY',3X,'BEND. D/C     SHEAR D/C',/,10X,A2,12X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,8X,'******',5X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
+  write(u,"(/,16X,'VERTICAL,',A2,6X,'HORIZONTAL,',A2,4X,'ROTATION,',A3)") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 778
-  write(u,"(/,6X,' PILE GROUP ',' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'ROT. Z,',A3,2X,/,7X,'**********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS'
+  write(u,"(8X,'XDISPL,',A2,3X,'YDISPL,',A2,5X,'SLOPE',5X,'AXIAL,',A3,4X,'LAT,',A3,4X,'BM,',A3,A1,A2,3X,'STRESS,',A3,A1,A2,A2,A1,/)") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 779
-  write(u,"(/,6X,' PILE GROUP ',' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'MOM Z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,7X,'**********',2X,'***********',2X,'***********',2X,'************',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-'
+  write(u,"(/,9X,'X',2X,'DEFLECTION',4X,'MOMENT',5X,'SHEAR',5X,' SOIL   ',4X,'TOTAL',4X,'FLEXURAL',1X,/,46X,'REACTION',5X,'STRESS',3X,'RIGIDITY',/,8X,A2,6X,A2,8X,A3,A1,A2,6X,A3,6X,A3,A1,A2,4X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1,/,6X,'*****',1X,'**********',1X,'**********',1X,'**********',1X,'**********',1X,'**********',1X,'**********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 780
-  write(u,"(/,6X,' PILE GROUP ',' DISP. x,',A2,3X,'DISP. y,',A2,3X,'ROT. z,',A3,2X,/,7X,'**********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS'
+  write(u,"(/,9X,'  X   ',5X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',4X,'TOTAL',5X,'FLEXURAL',1X,/,56X,'REACTION',6X,'STRESS',4X,'RIGIDITY',3X,'BEND. D/C     SHEAR D/C',/,10X,A2,12X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,8X,'******',5X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 781
-  write(u,"(/,6X,' PILE GROUP ','  AXIAL,',A3,3X,'LAT. y,',A3,3X,'MOM z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,7X,'**********',2X,'***********',2X,'***********',2X,'************',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-'
+  write(u,"(/,6X,' PILE GROUP ',' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'ROT. Z,',A3,2X,/,7X,'**********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 782
-  write(u,"(/,7X,'PILE',3X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',5X,'TOTAL',5X,'FLEXURAL',1X,/,51X,'REACTION',6X,'STRESS',4X,'RIGIDITY',3X,'BEND. D/C     SHEAR D/C',/,9X,2X,7X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,'*****',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,6X,' PILE GROUP ',' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'MOM Z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,7X,'**********',2X,'***********',2X,'***********',2X,'************',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 783
-  write(u,"(/,7X,'PILE',3X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',4X,'TOTAL',5X,'FLEXURAL',1X,/,51X,'REACTION',5X,'STRESS',4X,'RIGIDITY',/,9X,2X,7X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,'*****',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
+  write(u,"(/,6X,' PILE GROUP ',' DISP. x,',A2,3X,'DISP. y,',A2,3X,'ROT. z,',A3,2X,/,7X,'**********',2X,'***********',2X,'***********',2X,'***********')") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 784
-  write(u,"(7X,'  Pile G. ',2X,6(I6,7X),I8)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64
+  write(u,"(/,6X,' PILE GROUP ','  AXIAL,',A3,3X,'LAT. y,',A3,3X,'MOM z,',A3,A1,A2,2X,'STRESS,',A3,A1,A2,A2,A1,/,7X,'**********',2X,'***********',2X,'***********',2X,'************',2X,'****************')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 785
-  write(u,"(7X,'Pile ',2X,13(I6,6X),I8)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64, 9_int64, 6_int64, 3_int64, 0_int64, 7_int64, 4_int64, 1_int64
+  write(u,"(/,7X,'PILE',3X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',5X,'TOTAL',5X,'FLEXURAL',1X,/,51X,'REACTION',6X,'STRESS',4X,'RIGIDITY',3X,'BEND. D/C     SHEAR D/C',/,9X,2X,7X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,'*****',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 786
-  write(u,"(/,/,/,5X,'**** FATAL ERROR ****',/,5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',', EXTENDS BELOW THE',/,5X,'BOTTOM OF THE DEEPEST LAYER.')") transfer(4609434218613702656_int64, 0d0), ' KN'
+  write(u,"(/,7X,'PILE',3X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',4X,'TOTAL',5X,'FLEXURAL',1X,/,51X,'REACTION',5X,'STRESS',4X,'RIGIDITY',/,9X,2X,7X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,'*****',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********')") 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load', 'IN', ' KN', 'LBS', '-', 'GLOBAL', 'Pile group under wind load'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 787
-  write(u,"(/,'     GLOBAL ITERATIONS')") 
+  write(u,"(7X,'  Pile G. ',2X,6(I6,7X),I8)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 788
-  write(u,"(5X,I5,1P,2X,7(G18.8,3X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
+  write(u,"(7X,'Pile ',2X,13(I6,6X),I8)") 0_int64, 7_int64, 4_int64, 1_int64, 8_int64, 5_int64, 2_int64, 9_int64, 6_int64, 3_int64, 0_int64, 7_int64, 4_int64, 1_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 789
-  write(u,"(/,16X,'VERTICAL,',A2,6X,'HORIZONTAL,',A2,5X,'ROTATION,',A3)") 'IN', ' KN', 'LBS'
+  write(u,"(/,/,/,5X,'**** FATAL ERROR ****',/,5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',', EXTENDS BELOW THE',/,5X,'BOTTOM OF THE DEEPEST LAYER.')") transfer(4609434218613702656_int64, 0d0), ' KN'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 790
-  write(u,"(/,/,10X,'NUMBER OF ITERATIONS = ',I3)") 0_int64
+  write(u,"(/,'     GLOBAL ITERATIONS')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 791
-  write(u,"('* EQUIVALENT CONC. LOAD AT ORIGIN *')") 
+  write(u,"(5X,I5,1P,2X,7(G18.8,3X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0), transfer(4689470235526649173_int64, 0d0), transfer(-4603804719079489536_int64, 0d0), transfer(0_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 792
-  write(u,"('* DISPLACEMENT OF PILE CAP AT ORIGIN *')") 
+  write(u,"(/,16X,'VERTICAL,',A2,6X,'HORIZONTAL,',A2,5X,'ROTATION,',A3)") 'IN', ' KN', 'LBS'
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 793
-  write(u,"('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')") 
+  write(u,"(/,/,10X,'NUMBER OF ITERATIONS = ',I3)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 794
-  write(u,"(/,/,7X,'* PILE GROUP *',I3)") 0_int64
+  write(u,"('* EQUIVALENT CONC. LOAD AT ORIGIN *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 795
-  write(u,"(/,/,7X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)") 
+  write(u,"('* DISPLACEMENT OF PILE CAP AT ORIGIN *')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 796
-  write(u,"(5X,I6,6X,1P,3(G12.5,2X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
+  write(u,"('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 797
-  write(u,"(5X,I6,6X,1P,3(G12.5,2X),G12.5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0)
+  write(u,"(/,/,7X,'* PILE GROUP *',I3)") 0_int64
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 798
-  write(u,"(7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')") 
+  write(u,"(/,/,7X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 799
-  write(u,"(/,/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)") 
+  write(u,"(5X,I6,6X,1P,3(G12.5,2X))") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 800
-  call write_real_cell(u, 12, 4, transfer(0_int64, 0d0))
+  write(u,"(5X,I6,6X,1P,3(G12.5,2X),G12.5)") 0_int64, transfer(-4638707616191610880_int64, 0d0), transfer(4668012722585352536_int64, 0d0), transfer(4591870180066957722_int64, 0d0), transfer(4508321993853365645_int64, 0d0)
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 801
-  call write_real_cell(u, 12, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  write(u,"(7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 802
-  call write_real_cell(u, 12, 4, transfer(3843806869186450252_int64, 0d0))
+  write(u,"(/,/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)") 
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 803
-  call write_real_cell(u, 12, 4, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 804
-  call write_real_cell(u, 12, 4, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 805
-  call write_real_cell(u, 12, 4, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 806
-  call write_real_cell(u, 12, 4, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 807
-  call write_real_cell(u, 12, 4, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 808
-  call write_real_cell(u, 12, 4, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 809
-  call write_real_cell(u, 12, 4, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 810
-  call write_real_cell(u, 12, 4, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 811
-  call write_real_cell(u, 12, 4, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 812
-  call write_real_cell(u, 12, 4, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 813
-  call write_real_cell(u, 12, 4, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 814
-  call write_real_cell(u, 12, 4, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 815
-  call write_real_cell(u, 12, 4, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 816
-  call write_real_cell(u, 12, 4, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 817
-  call write_real_cell(u, 12, 4, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 818
-  call write_real_cell(u, 12, 4, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 819
-  call write_real_cell(u, 12, 4, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 820
-  call write_real_cell(u, 12, 4, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 821
-  call write_real_cell(u, 12, 4, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 822
-  call write_real_cell(u, 12, 4, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 823
-  call write_real_cell(u, 12, 4, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 824
-  call write_real_cell(u, 12, 4, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 825
-  call write_real_cell(u, 12, 4, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 826
-  call write_real_cell(u, 12, 4, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 827
-  call write_real_cell(u, 12, 4, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 828
-  call write_real_cell(u, 12, 4, transfer(4591870180174331904_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 829
-  call write_real_cell(u, 12, 4, transfer(4591870180174331905_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 830
-  call write_real_cell(u, 12, 4, transfer(4591870180174331903_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 831
-  call write_real_cell(u, 12, 4, transfer(-4631501856680443904_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4591870180174331904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 832
-  call write_real_cell(u, 12, 4, transfer(4666723172467343360_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4591870180174331905_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 833
-  call write_real_cell(u, 12, 4, transfer(4666723172467343359_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4591870180174331903_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 834
-  call write_real_cell(u, 12, 4, transfer(4666723172467343361_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(-4631501856680443904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 835
-  call write_real_cell(u, 12, 4, transfer(4591870180066957722_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 836
   call write_real_cell(u, 12, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 836
+  call write_real_cell(u, 12, 4, transfer(4666723172467343359_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 837
-  call write_real_cell(u, 13, 5, transfer(0_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4666723172467343361_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 838
-  call write_real_cell(u, 13, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4591870180066957722_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 839
-  call write_real_cell(u, 13, 5, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 12, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 840
-  call write_real_cell(u, 13, 5, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 841
-  call write_real_cell(u, 13, 5, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 842
-  call write_real_cell(u, 13, 5, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 843
-  call write_real_cell(u, 13, 5, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 844
-  call write_real_cell(u, 13, 5, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 845
-  call write_real_cell(u, 13, 5, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 846
-  call write_real_cell(u, 13, 5, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 847
-  call write_real_cell(u, 13, 5, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 848
-  call write_real_cell(u, 13, 5, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 849
-  call write_real_cell(u, 13, 5, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 850
-  call write_real_cell(u, 13, 5, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 851
-  call write_real_cell(u, 13, 5, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 852
-  call write_real_cell(u, 13, 5, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 853
-  call write_real_cell(u, 13, 5, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 854
-  call write_real_cell(u, 13, 5, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 855
-  call write_real_cell(u, 13, 5, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 856
-  call write_real_cell(u, 13, 5, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 857
-  call write_real_cell(u, 13, 5, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 858
-  call write_real_cell(u, 13, 5, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 859
-  call write_real_cell(u, 13, 5, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 860
-  call write_real_cell(u, 13, 5, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 861
-  call write_real_cell(u, 13, 5, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 862
-  call write_real_cell(u, 13, 5, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 863
-  call write_real_cell(u, 13, 5, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 864
-  call write_real_cell(u, 13, 5, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 865
-  call write_real_cell(u, 13, 5, transfer(4576918229175238656_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 866
-  call write_real_cell(u, 13, 5, transfer(4576918229175238657_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 867
-  call write_real_cell(u, 13, 5, transfer(4576918229175238655_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 868
-  call write_real_cell(u, 13, 5, transfer(-4646453807679537152_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4576918229175238656_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 869
-  call write_real_cell(u, 13, 5, transfer(4681608360884174848_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4576918229175238657_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 870
-  call write_real_cell(u, 13, 5, transfer(4681608360884174847_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4576918229175238655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 871
-  call write_real_cell(u, 13, 5, transfer(4681608360884174849_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(-4646453807679537152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 872
-  call write_real_cell(u, 13, 5, transfer(4576918229304087675_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 873
   call write_real_cell(u, 13, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 873
+  call write_real_cell(u, 13, 5, transfer(4681608360884174847_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 874
-  call write_real_cell(u, 14, 4, transfer(0_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4681608360884174849_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 875
-  call write_real_cell(u, 14, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4576918229304087675_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 876
-  call write_real_cell(u, 14, 4, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 13, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 877
-  call write_real_cell(u, 14, 4, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 878
-  call write_real_cell(u, 14, 4, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 879
-  call write_real_cell(u, 14, 4, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 880
-  call write_real_cell(u, 14, 4, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 881
-  call write_real_cell(u, 14, 4, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 882
-  call write_real_cell(u, 14, 4, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 883
-  call write_real_cell(u, 14, 4, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 884
-  call write_real_cell(u, 14, 4, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 885
-  call write_real_cell(u, 14, 4, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 886
-  call write_real_cell(u, 14, 4, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 887
-  call write_real_cell(u, 14, 4, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 888
-  call write_real_cell(u, 14, 4, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 889
-  call write_real_cell(u, 14, 4, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 890
-  call write_real_cell(u, 14, 4, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 891
-  call write_real_cell(u, 14, 4, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 892
-  call write_real_cell(u, 14, 4, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 893
-  call write_real_cell(u, 14, 4, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 894
-  call write_real_cell(u, 14, 4, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 895
-  call write_real_cell(u, 14, 4, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 896
-  call write_real_cell(u, 14, 4, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 897
-  call write_real_cell(u, 14, 4, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 898
-  call write_real_cell(u, 14, 4, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 899
-  call write_real_cell(u, 14, 4, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 900
-  call write_real_cell(u, 14, 4, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 901
-  call write_real_cell(u, 14, 4, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 902
-  call write_real_cell(u, 14, 4, transfer(4591870180174331904_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 903
-  call write_real_cell(u, 14, 4, transfer(4591870180174331905_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 904
-  call write_real_cell(u, 14, 4, transfer(4591870180174331903_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 905
-  call write_real_cell(u, 14, 4, transfer(-4631501856680443904_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4591870180174331904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 906
-  call write_real_cell(u, 14, 4, transfer(4666723172467343360_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4591870180174331905_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 907
-  call write_real_cell(u, 14, 4, transfer(4666723172467343359_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4591870180174331903_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 908
-  call write_real_cell(u, 14, 4, transfer(4666723172467343361_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(-4631501856680443904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 909
-  call write_real_cell(u, 14, 4, transfer(4591870180066957722_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 910
   call write_real_cell(u, 14, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 910
+  call write_real_cell(u, 14, 4, transfer(4666723172467343359_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 911
-  call write_real_cell(u, 16, 4, transfer(0_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4666723172467343361_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 912
-  call write_real_cell(u, 16, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4591870180066957722_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 913
-  call write_real_cell(u, 16, 4, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 14, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 914
-  call write_real_cell(u, 16, 4, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 915
-  call write_real_cell(u, 16, 4, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 916
-  call write_real_cell(u, 16, 4, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 917
-  call write_real_cell(u, 16, 4, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 918
-  call write_real_cell(u, 16, 4, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 919
-  call write_real_cell(u, 16, 4, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 920
-  call write_real_cell(u, 16, 4, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 921
-  call write_real_cell(u, 16, 4, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 922
-  call write_real_cell(u, 16, 4, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 923
-  call write_real_cell(u, 16, 4, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 924
-  call write_real_cell(u, 16, 4, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 925
-  call write_real_cell(u, 16, 4, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 926
-  call write_real_cell(u, 16, 4, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 927
-  call write_real_cell(u, 16, 4, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 928
-  call write_real_cell(u, 16, 4, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 929
-  call write_real_cell(u, 16, 4, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 930
-  call write_real_cell(u, 16, 4, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 931
-  call write_real_cell(u, 16, 4, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 932
-  call write_real_cell(u, 16, 4, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 933
-  call write_real_cell(u, 16, 4, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 934
-  call write_real_cell(u, 16, 4, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 935
-  call write_real_cell(u, 16, 4, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 936
-  call write_real_cell(u, 16, 4, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 937
-  call write_real_cell(u, 16, 4, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 938
-  call write_real_cell(u, 16, 4, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 939
-  call write_real_cell(u, 16, 4, transfer(4591870180174331904_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 940
-  call write_real_cell(u, 16, 4, transfer(4591870180174331905_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 941
-  call write_real_cell(u, 16, 4, transfer(4591870180174331903_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 942
-  call write_real_cell(u, 16, 4, transfer(-4631501856680443904_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4591870180174331904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 943
-  call write_real_cell(u, 16, 4, transfer(4666723172467343360_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4591870180174331905_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 944
-  call write_real_cell(u, 16, 4, transfer(4666723172467343359_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4591870180174331903_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 945
-  call write_real_cell(u, 16, 4, transfer(4666723172467343361_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(-4631501856680443904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 946
-  call write_real_cell(u, 16, 4, transfer(4591870180066957722_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 947
   call write_real_cell(u, 16, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 947
+  call write_real_cell(u, 16, 4, transfer(4666723172467343359_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 948
-  call write_real_cell(u, 18, 5, transfer(0_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4666723172467343361_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 949
-  call write_real_cell(u, 18, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4591870180066957722_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 950
-  call write_real_cell(u, 18, 5, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 16, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 951
-  call write_real_cell(u, 18, 5, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 952
-  call write_real_cell(u, 18, 5, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 953
-  call write_real_cell(u, 18, 5, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 954
-  call write_real_cell(u, 18, 5, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 955
-  call write_real_cell(u, 18, 5, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 956
-  call write_real_cell(u, 18, 5, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 957
-  call write_real_cell(u, 18, 5, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 958
-  call write_real_cell(u, 18, 5, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 959
-  call write_real_cell(u, 18, 5, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 960
-  call write_real_cell(u, 18, 5, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 961
-  call write_real_cell(u, 18, 5, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 962
-  call write_real_cell(u, 18, 5, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 963
-  call write_real_cell(u, 18, 5, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 964
-  call write_real_cell(u, 18, 5, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 965
-  call write_real_cell(u, 18, 5, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 966
-  call write_real_cell(u, 18, 5, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 967
-  call write_real_cell(u, 18, 5, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 968
-  call write_real_cell(u, 18, 5, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 969
-  call write_real_cell(u, 18, 5, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 970
-  call write_real_cell(u, 18, 5, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 971
-  call write_real_cell(u, 18, 5, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 972
-  call write_real_cell(u, 18, 5, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 973
-  call write_real_cell(u, 18, 5, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 974
-  call write_real_cell(u, 18, 5, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 975
-  call write_real_cell(u, 18, 5, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 976
-  call write_real_cell(u, 18, 5, transfer(4576918229175238656_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 977
-  call write_real_cell(u, 18, 5, transfer(4576918229175238657_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 978
-  call write_real_cell(u, 18, 5, transfer(4576918229175238655_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 979
-  call write_real_cell(u, 18, 5, transfer(-4646453807679537152_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4576918229175238656_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 980
-  call write_real_cell(u, 18, 5, transfer(4681608360884174848_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4576918229175238657_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 981
-  call write_real_cell(u, 18, 5, transfer(4681608360884174847_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4576918229175238655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 982
-  call write_real_cell(u, 18, 5, transfer(4681608360884174849_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(-4646453807679537152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 983
-  call write_real_cell(u, 18, 5, transfer(4576918229304087675_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 984
   call write_real_cell(u, 18, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 984
+  call write_real_cell(u, 18, 5, transfer(4681608360884174847_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 985
-  call write_real_cell(u, 12, 5, transfer(0_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4681608360884174849_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 986
-  call write_real_cell(u, 12, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4576918229304087675_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 987
-  call write_real_cell(u, 12, 5, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 18, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 988
-  call write_real_cell(u, 12, 5, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 989
-  call write_real_cell(u, 12, 5, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 990
-  call write_real_cell(u, 12, 5, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 991
-  call write_real_cell(u, 12, 5, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 992
-  call write_real_cell(u, 12, 5, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 993
-  call write_real_cell(u, 12, 5, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 994
-  call write_real_cell(u, 12, 5, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 995
-  call write_real_cell(u, 12, 5, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 996
-  call write_real_cell(u, 12, 5, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 997
-  call write_real_cell(u, 12, 5, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 998
-  call write_real_cell(u, 12, 5, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 999
-  call write_real_cell(u, 12, 5, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1000
-  call write_real_cell(u, 12, 5, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1001
-  call write_real_cell(u, 12, 5, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1002
-  call write_real_cell(u, 12, 5, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1003
-  call write_real_cell(u, 12, 5, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1004
-  call write_real_cell(u, 12, 5, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1005
-  call write_real_cell(u, 12, 5, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1006
-  call write_real_cell(u, 12, 5, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1007
-  call write_real_cell(u, 12, 5, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1008
-  call write_real_cell(u, 12, 5, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1009
-  call write_real_cell(u, 12, 5, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1010
-  call write_real_cell(u, 12, 5, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1011
-  call write_real_cell(u, 12, 5, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1012
-  call write_real_cell(u, 12, 5, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1013
-  call write_real_cell(u, 12, 5, transfer(4576918229175238656_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1014
-  call write_real_cell(u, 12, 5, transfer(4576918229175238657_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1015
-  call write_real_cell(u, 12, 5, transfer(4576918229175238655_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1016
-  call write_real_cell(u, 12, 5, transfer(-4646453807679537152_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4576918229175238656_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1017
-  call write_real_cell(u, 12, 5, transfer(4681608360884174848_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4576918229175238657_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1018
-  call write_real_cell(u, 12, 5, transfer(4681608360884174847_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4576918229175238655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1019
-  call write_real_cell(u, 12, 5, transfer(4681608360884174849_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(-4646453807679537152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1020
-  call write_real_cell(u, 12, 5, transfer(4576918229304087675_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1021
   call write_real_cell(u, 12, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1021
+  call write_real_cell(u, 12, 5, transfer(4681608360884174847_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1022
-  call write_real_cell(u, 15, 8, transfer(0_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4681608360884174849_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1023
-  call write_real_cell(u, 15, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4576918229304087675_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1024
-  call write_real_cell(u, 15, 8, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 12, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1025
-  call write_real_cell(u, 15, 8, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1026
-  call write_real_cell(u, 15, 8, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1027
-  call write_real_cell(u, 15, 8, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1028
-  call write_real_cell(u, 15, 8, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1029
-  call write_real_cell(u, 15, 8, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1030
-  call write_real_cell(u, 15, 8, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1031
-  call write_real_cell(u, 15, 8, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1032
-  call write_real_cell(u, 15, 8, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1033
-  call write_real_cell(u, 15, 8, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1034
-  call write_real_cell(u, 15, 8, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1035
-  call write_real_cell(u, 15, 8, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1036
-  call write_real_cell(u, 15, 8, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1037
-  call write_real_cell(u, 15, 8, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1038
-  call write_real_cell(u, 15, 8, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1039
-  call write_real_cell(u, 15, 8, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1040
-  call write_real_cell(u, 15, 8, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1041
-  call write_real_cell(u, 15, 8, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1042
-  call write_real_cell(u, 15, 8, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1043
-  call write_real_cell(u, 15, 8, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1044
-  call write_real_cell(u, 15, 8, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1045
-  call write_real_cell(u, 15, 8, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1046
-  call write_real_cell(u, 15, 8, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1047
-  call write_real_cell(u, 15, 8, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1048
-  call write_real_cell(u, 15, 8, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1049
-  call write_real_cell(u, 15, 8, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1050
-  call write_real_cell(u, 15, 8, transfer(4532020583461814272_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1051
-  call write_real_cell(u, 15, 8, transfer(4532020583461814273_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1052
-  call write_real_cell(u, 15, 8, transfer(4532020583461814271_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1053
-  call write_real_cell(u, 15, 8, transfer(-4691351453392961536_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4532020583461814272_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1054
-  call write_real_cell(u, 15, 8, transfer(4726483295884279808_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4532020583461814273_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1055
-  call write_real_cell(u, 15, 8, transfer(4726483295884279807_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4532020583461814271_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1056
-  call write_real_cell(u, 15, 8, transfer(4726483295884279809_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(-4691351453392961536_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1057
-  call write_real_cell(u, 15, 8, transfer(4532020583610935537_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1058
   call write_real_cell(u, 15, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1058
+  call write_real_cell(u, 15, 8, transfer(4726483295884279807_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1059
-  call write_real_cell(u, 17, 8, transfer(0_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4726483295884279809_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1060
-  call write_real_cell(u, 17, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4532020583610935537_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1061
-  call write_real_cell(u, 17, 8, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 15, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1062
-  call write_real_cell(u, 17, 8, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1063
-  call write_real_cell(u, 17, 8, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1064
-  call write_real_cell(u, 17, 8, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1065
-  call write_real_cell(u, 17, 8, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1066
-  call write_real_cell(u, 17, 8, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1067
-  call write_real_cell(u, 17, 8, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1068
-  call write_real_cell(u, 17, 8, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1069
-  call write_real_cell(u, 17, 8, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1070
-  call write_real_cell(u, 17, 8, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1071
-  call write_real_cell(u, 17, 8, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1072
-  call write_real_cell(u, 17, 8, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1073
-  call write_real_cell(u, 17, 8, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1074
-  call write_real_cell(u, 17, 8, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1075
-  call write_real_cell(u, 17, 8, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1076
-  call write_real_cell(u, 17, 8, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1077
-  call write_real_cell(u, 17, 8, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1078
-  call write_real_cell(u, 17, 8, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1079
-  call write_real_cell(u, 17, 8, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1080
-  call write_real_cell(u, 17, 8, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1081
-  call write_real_cell(u, 17, 8, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1082
-  call write_real_cell(u, 17, 8, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1083
-  call write_real_cell(u, 17, 8, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1084
-  call write_real_cell(u, 17, 8, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1085
-  call write_real_cell(u, 17, 8, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1086
-  call write_real_cell(u, 17, 8, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1087
-  call write_real_cell(u, 17, 8, transfer(4532020583461814272_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1088
-  call write_real_cell(u, 17, 8, transfer(4532020583461814273_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1089
-  call write_real_cell(u, 17, 8, transfer(4532020583461814271_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1090
-  call write_real_cell(u, 17, 8, transfer(-4691351453392961536_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4532020583461814272_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1091
-  call write_real_cell(u, 17, 8, transfer(4726483295884279808_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4532020583461814273_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1092
-  call write_real_cell(u, 17, 8, transfer(4726483295884279807_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4532020583461814271_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1093
-  call write_real_cell(u, 17, 8, transfer(4726483295884279809_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(-4691351453392961536_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1094
-  call write_real_cell(u, 17, 8, transfer(4532020583610935537_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1095
   call write_real_cell(u, 17, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1095
+  call write_real_cell(u, 17, 8, transfer(4726483295884279807_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1096
-  call write_real_cell(u, 16, 8, transfer(0_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4726483295884279809_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1097
-  call write_real_cell(u, 16, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4532020583610935537_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1098
-  call write_real_cell(u, 16, 8, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 17, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1099
-  call write_real_cell(u, 16, 8, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1100
-  call write_real_cell(u, 16, 8, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1101
-  call write_real_cell(u, 16, 8, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1102
-  call write_real_cell(u, 16, 8, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1103
-  call write_real_cell(u, 16, 8, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1104
-  call write_real_cell(u, 16, 8, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1105
-  call write_real_cell(u, 16, 8, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1106
-  call write_real_cell(u, 16, 8, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1107
-  call write_real_cell(u, 16, 8, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1108
-  call write_real_cell(u, 16, 8, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1109
-  call write_real_cell(u, 16, 8, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1110
-  call write_real_cell(u, 16, 8, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1111
-  call write_real_cell(u, 16, 8, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1112
-  call write_real_cell(u, 16, 8, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1113
-  call write_real_cell(u, 16, 8, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1114
-  call write_real_cell(u, 16, 8, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1115
-  call write_real_cell(u, 16, 8, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1116
-  call write_real_cell(u, 16, 8, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1117
-  call write_real_cell(u, 16, 8, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1118
-  call write_real_cell(u, 16, 8, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1119
-  call write_real_cell(u, 16, 8, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1120
-  call write_real_cell(u, 16, 8, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1121
-  call write_real_cell(u, 16, 8, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1122
-  call write_real_cell(u, 16, 8, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1123
-  call write_real_cell(u, 16, 8, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1124
-  call write_real_cell(u, 16, 8, transfer(4532020583461814272_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1125
-  call write_real_cell(u, 16, 8, transfer(4532020583461814273_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1126
-  call write_real_cell(u, 16, 8, transfer(4532020583461814271_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1127
-  call write_real_cell(u, 16, 8, transfer(-4691351453392961536_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4532020583461814272_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1128
-  call write_real_cell(u, 16, 8, transfer(4726483295884279808_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4532020583461814273_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1129
-  call write_real_cell(u, 16, 8, transfer(4726483295884279807_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4532020583461814271_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1130
-  call write_real_cell(u, 16, 8, transfer(4726483295884279809_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(-4691351453392961536_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1131
-  call write_real_cell(u, 16, 8, transfer(4532020583610935537_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1132
   call write_real_cell(u, 16, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1132
+  call write_real_cell(u, 16, 8, transfer(4726483295884279807_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1133
-  call write_real_cell(u, 11, 5, transfer(0_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4726483295884279809_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1134
-  call write_real_cell(u, 11, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4532020583610935537_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1135
-  call write_real_cell(u, 11, 5, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 16, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1136
-  call write_real_cell(u, 11, 5, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1137
-  call write_real_cell(u, 11, 5, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1138
-  call write_real_cell(u, 11, 5, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1139
-  call write_real_cell(u, 11, 5, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1140
-  call write_real_cell(u, 11, 5, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1141
-  call write_real_cell(u, 11, 5, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1142
-  call write_real_cell(u, 11, 5, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1143
-  call write_real_cell(u, 11, 5, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1144
-  call write_real_cell(u, 11, 5, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1145
-  call write_real_cell(u, 11, 5, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1146
-  call write_real_cell(u, 11, 5, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1147
-  call write_real_cell(u, 11, 5, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1148
-  call write_real_cell(u, 11, 5, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1149
-  call write_real_cell(u, 11, 5, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1150
-  call write_real_cell(u, 11, 5, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1151
-  call write_real_cell(u, 11, 5, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1152
-  call write_real_cell(u, 11, 5, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1153
-  call write_real_cell(u, 11, 5, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1154
-  call write_real_cell(u, 11, 5, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1155
-  call write_real_cell(u, 11, 5, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1156
-  call write_real_cell(u, 11, 5, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1157
-  call write_real_cell(u, 11, 5, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1158
-  call write_real_cell(u, 11, 5, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1159
-  call write_real_cell(u, 11, 5, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1160
-  call write_real_cell(u, 11, 5, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1161
-  call write_real_cell(u, 11, 5, transfer(4576918229175238656_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1162
-  call write_real_cell(u, 11, 5, transfer(4576918229175238657_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1163
-  call write_real_cell(u, 11, 5, transfer(4576918229175238655_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1164
-  call write_real_cell(u, 11, 5, transfer(-4646453807679537152_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4576918229175238656_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1165
-  call write_real_cell(u, 11, 5, transfer(4681608360884174848_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4576918229175238657_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1166
-  call write_real_cell(u, 11, 5, transfer(4681608360884174847_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4576918229175238655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1167
-  call write_real_cell(u, 11, 5, transfer(4681608360884174849_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(-4646453807679537152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1168
-  call write_real_cell(u, 11, 5, transfer(4576918229304087675_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1169
   call write_real_cell(u, 11, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1169
+  call write_real_cell(u, 11, 5, transfer(4681608360884174847_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1170
-  call write_real_cell(u, 19, 5, transfer(0_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4681608360884174849_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1171
-  call write_real_cell(u, 19, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4576918229304087675_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1172
-  call write_real_cell(u, 19, 5, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 11, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1173
-  call write_real_cell(u, 19, 5, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1174
-  call write_real_cell(u, 19, 5, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1175
-  call write_real_cell(u, 19, 5, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1176
-  call write_real_cell(u, 19, 5, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1177
-  call write_real_cell(u, 19, 5, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1178
-  call write_real_cell(u, 19, 5, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1179
-  call write_real_cell(u, 19, 5, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1180
-  call write_real_cell(u, 19, 5, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1181
-  call write_real_cell(u, 19, 5, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1182
-  call write_real_cell(u, 19, 5, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1183
-  call write_real_cell(u, 19, 5, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1184
-  call write_real_cell(u, 19, 5, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1185
-  call write_real_cell(u, 19, 5, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1186
-  call write_real_cell(u, 19, 5, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1187
-  call write_real_cell(u, 19, 5, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1188
-  call write_real_cell(u, 19, 5, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1189
-  call write_real_cell(u, 19, 5, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1190
-  call write_real_cell(u, 19, 5, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1191
-  call write_real_cell(u, 19, 5, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1192
-  call write_real_cell(u, 19, 5, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1193
-  call write_real_cell(u, 19, 5, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1194
-  call write_real_cell(u, 19, 5, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1195
-  call write_real_cell(u, 19, 5, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1196
-  call write_real_cell(u, 19, 5, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1197
-  call write_real_cell(u, 19, 5, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1198
-  call write_real_cell(u, 19, 5, transfer(4576918229175238656_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1199
-  call write_real_cell(u, 19, 5, transfer(4576918229175238657_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1200
-  call write_real_cell(u, 19, 5, transfer(4576918229175238655_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1201
-  call write_real_cell(u, 19, 5, transfer(-4646453807679537152_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4576918229175238656_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1202
-  call write_real_cell(u, 19, 5, transfer(4681608360884174848_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4576918229175238657_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1203
-  call write_real_cell(u, 19, 5, transfer(4681608360884174847_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4576918229175238655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1204
-  call write_real_cell(u, 19, 5, transfer(4681608360884174849_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(-4646453807679537152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1205
-  call write_real_cell(u, 19, 5, transfer(4576918229304087675_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1206
   call write_real_cell(u, 19, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1206
+  call write_real_cell(u, 19, 5, transfer(4681608360884174847_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1207
-  call write_real_cell(u, 19, 4, transfer(0_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4681608360884174849_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1208
-  call write_real_cell(u, 19, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4576918229304087675_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1209
-  call write_real_cell(u, 19, 4, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 19, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1210
-  call write_real_cell(u, 19, 4, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1211
-  call write_real_cell(u, 19, 4, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1212
-  call write_real_cell(u, 19, 4, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1213
-  call write_real_cell(u, 19, 4, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1214
-  call write_real_cell(u, 19, 4, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1215
-  call write_real_cell(u, 19, 4, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1216
-  call write_real_cell(u, 19, 4, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1217
-  call write_real_cell(u, 19, 4, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1218
-  call write_real_cell(u, 19, 4, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1219
-  call write_real_cell(u, 19, 4, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1220
-  call write_real_cell(u, 19, 4, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1221
-  call write_real_cell(u, 19, 4, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1222
-  call write_real_cell(u, 19, 4, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1223
-  call write_real_cell(u, 19, 4, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1224
-  call write_real_cell(u, 19, 4, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1225
-  call write_real_cell(u, 19, 4, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1226
-  call write_real_cell(u, 19, 4, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1227
-  call write_real_cell(u, 19, 4, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1228
-  call write_real_cell(u, 19, 4, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1229
-  call write_real_cell(u, 19, 4, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1230
-  call write_real_cell(u, 19, 4, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1231
-  call write_real_cell(u, 19, 4, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1232
-  call write_real_cell(u, 19, 4, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1233
-  call write_real_cell(u, 19, 4, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1234
-  call write_real_cell(u, 19, 4, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1235
-  call write_real_cell(u, 19, 4, transfer(4591870180174331904_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1236
-  call write_real_cell(u, 19, 4, transfer(4591870180174331905_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1237
-  call write_real_cell(u, 19, 4, transfer(4591870180174331903_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1238
-  call write_real_cell(u, 19, 4, transfer(-4631501856680443904_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4591870180174331904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1239
-  call write_real_cell(u, 19, 4, transfer(4666723172467343360_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4591870180174331905_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1240
-  call write_real_cell(u, 19, 4, transfer(4666723172467343359_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4591870180174331903_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1241
-  call write_real_cell(u, 19, 4, transfer(4666723172467343361_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(-4631501856680443904_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1242
-  call write_real_cell(u, 19, 4, transfer(4591870180066957722_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1243
   call write_real_cell(u, 19, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1243
+  call write_real_cell(u, 19, 4, transfer(4666723172467343359_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1244
-  call write_real_cell(u, 12, 3, transfer(0_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4666723172467343361_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1245
-  call write_real_cell(u, 12, 3, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4591870180066957722_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1246
-  call write_real_cell(u, 12, 3, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 19, 4, transfer(4666723172467343360_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1247
-  call write_real_cell(u, 12, 3, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1248
-  call write_real_cell(u, 12, 3, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1249
-  call write_real_cell(u, 12, 3, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1250
-  call write_real_cell(u, 12, 3, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1251
-  call write_real_cell(u, 12, 3, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1252
-  call write_real_cell(u, 12, 3, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1253
-  call write_real_cell(u, 12, 3, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1254
-  call write_real_cell(u, 12, 3, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1255
-  call write_real_cell(u, 12, 3, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1256
-  call write_real_cell(u, 12, 3, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1257
-  call write_real_cell(u, 12, 3, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1258
-  call write_real_cell(u, 12, 3, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1259
-  call write_real_cell(u, 12, 3, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1260
-  call write_real_cell(u, 12, 3, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1261
-  call write_real_cell(u, 12, 3, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1262
-  call write_real_cell(u, 12, 3, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1263
-  call write_real_cell(u, 12, 3, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1264
-  call write_real_cell(u, 12, 3, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1265
-  call write_real_cell(u, 12, 3, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1266
-  call write_real_cell(u, 12, 3, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1267
-  call write_real_cell(u, 12, 3, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1268
-  call write_real_cell(u, 12, 3, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1269
-  call write_real_cell(u, 12, 3, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1270
-  call write_real_cell(u, 12, 3, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1271
-  call write_real_cell(u, 12, 3, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1272
-  call write_real_cell(u, 12, 3, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1273
-  call write_real_cell(u, 12, 3, transfer(4607182418800017409_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1274
-  call write_real_cell(u, 12, 3, transfer(4607182418800017407_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1275
-  call write_real_cell(u, 12, 3, transfer(-4616189618054758400_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1276
-  call write_real_cell(u, 12, 3, transfer(4652007308841189376_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1277
-  call write_real_cell(u, 12, 3, transfer(4652007308841189375_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1278
-  call write_real_cell(u, 12, 3, transfer(4652007308841189377_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1279
   call write_real_cell(u, 12, 3, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1280
+  write(u,'(A,I0)') '@@BEGIN ', 1276
+  call write_real_cell(u, 12, 3, transfer(4607182418800017409_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1277
+  call write_real_cell(u, 12, 3, transfer(4607182418800017407_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1278
+  call write_real_cell(u, 12, 3, transfer(-4616189618054758400_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1279
   call write_real_cell(u, 12, 3, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1280
+  call write_real_cell(u, 12, 3, transfer(4652007308841189375_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1281
-  call write_real_cell(u, 13, 1, transfer(0_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4652007308841189377_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1282
-  call write_real_cell(u, 13, 1, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1283
-  call write_real_cell(u, 13, 1, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 12, 3, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1284
-  call write_real_cell(u, 13, 1, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1285
-  call write_real_cell(u, 13, 1, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1286
-  call write_real_cell(u, 13, 1, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1287
-  call write_real_cell(u, 13, 1, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1288
-  call write_real_cell(u, 13, 1, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1289
-  call write_real_cell(u, 13, 1, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1290
-  call write_real_cell(u, 13, 1, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1291
-  call write_real_cell(u, 13, 1, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1292
-  call write_real_cell(u, 13, 1, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1293
-  call write_real_cell(u, 13, 1, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1294
-  call write_real_cell(u, 13, 1, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1295
-  call write_real_cell(u, 13, 1, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1296
-  call write_real_cell(u, 13, 1, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1297
-  call write_real_cell(u, 13, 1, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1298
-  call write_real_cell(u, 13, 1, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1299
-  call write_real_cell(u, 13, 1, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1300
-  call write_real_cell(u, 13, 1, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1301
-  call write_real_cell(u, 13, 1, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1302
-  call write_real_cell(u, 13, 1, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1303
-  call write_real_cell(u, 13, 1, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1304
-  call write_real_cell(u, 13, 1, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1305
-  call write_real_cell(u, 13, 1, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1306
-  call write_real_cell(u, 13, 1, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1307
-  call write_real_cell(u, 13, 1, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1308
-  call write_real_cell(u, 13, 1, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1309
-  call write_real_cell(u, 13, 1, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1310
-  call write_real_cell(u, 13, 1, transfer(4636737291354636289_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1311
-  call write_real_cell(u, 13, 1, transfer(4636737291354636287_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1312
-  call write_real_cell(u, 13, 1, transfer(-4586634745500139520_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1313
-  call write_real_cell(u, 13, 1, transfer(4621819117588971520_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1314
-  call write_real_cell(u, 13, 1, transfer(4621819117588971519_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1315
-  call write_real_cell(u, 13, 1, transfer(4621819117588971521_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1316
   call write_real_cell(u, 13, 1, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1317
+  write(u,'(A,I0)') '@@BEGIN ', 1313
+  call write_real_cell(u, 13, 1, transfer(4636737291354636289_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1314
+  call write_real_cell(u, 13, 1, transfer(4636737291354636287_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1315
+  call write_real_cell(u, 13, 1, transfer(-4586634745500139520_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1316
   call write_real_cell(u, 13, 1, transfer(4621819117588971520_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1317
+  call write_real_cell(u, 13, 1, transfer(4621819117588971519_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1318
-  call write_real_cell(u, 10, 2, transfer(0_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4621819117588971521_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1319
-  call write_real_cell(u, 10, 2, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1320
-  call write_real_cell(u, 10, 2, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 13, 1, transfer(4621819117588971520_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1321
-  call write_real_cell(u, 10, 2, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1322
-  call write_real_cell(u, 10, 2, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1323
-  call write_real_cell(u, 10, 2, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1324
-  call write_real_cell(u, 10, 2, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1325
-  call write_real_cell(u, 10, 2, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1326
-  call write_real_cell(u, 10, 2, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1327
-  call write_real_cell(u, 10, 2, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1328
-  call write_real_cell(u, 10, 2, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1329
-  call write_real_cell(u, 10, 2, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1330
-  call write_real_cell(u, 10, 2, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1331
-  call write_real_cell(u, 10, 2, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1332
-  call write_real_cell(u, 10, 2, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1333
-  call write_real_cell(u, 10, 2, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1334
-  call write_real_cell(u, 10, 2, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1335
-  call write_real_cell(u, 10, 2, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1336
-  call write_real_cell(u, 10, 2, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1337
-  call write_real_cell(u, 10, 2, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1338
-  call write_real_cell(u, 10, 2, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1339
-  call write_real_cell(u, 10, 2, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1340
-  call write_real_cell(u, 10, 2, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1341
-  call write_real_cell(u, 10, 2, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1342
-  call write_real_cell(u, 10, 2, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1343
-  call write_real_cell(u, 10, 2, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1344
-  call write_real_cell(u, 10, 2, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1345
-  call write_real_cell(u, 10, 2, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1346
-  call write_real_cell(u, 10, 2, transfer(4621819117588971520_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1347
-  call write_real_cell(u, 10, 2, transfer(4621819117588971521_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1348
-  call write_real_cell(u, 10, 2, transfer(4621819117588971519_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1349
-  call write_real_cell(u, 10, 2, transfer(-4601552919265804288_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1350
-  call write_real_cell(u, 10, 2, transfer(4636737291354636288_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1351
-  call write_real_cell(u, 10, 2, transfer(4636737291354636287_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1352
-  call write_real_cell(u, 10, 2, transfer(4636737291354636289_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1353
   call write_real_cell(u, 10, 2, transfer(4621819117588971520_int64, 0d0))
   write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1354
+  write(u,'(A,I0)') '@@BEGIN ', 1350
+  call write_real_cell(u, 10, 2, transfer(4621819117588971521_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1351
+  call write_real_cell(u, 10, 2, transfer(4621819117588971519_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1352
+  call write_real_cell(u, 10, 2, transfer(-4601552919265804288_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1353
   call write_real_cell(u, 10, 2, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1354
+  call write_real_cell(u, 10, 2, transfer(4636737291354636287_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1355
-  call write_real_cell(u, 14, 5, transfer(0_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4636737291354636289_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1356
-  call write_real_cell(u, 14, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4621819117588971520_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1357
-  call write_real_cell(u, 14, 5, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 10, 2, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1358
-  call write_real_cell(u, 14, 5, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1359
-  call write_real_cell(u, 14, 5, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1360
-  call write_real_cell(u, 14, 5, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1361
-  call write_real_cell(u, 14, 5, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1362
-  call write_real_cell(u, 14, 5, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1363
-  call write_real_cell(u, 14, 5, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1364
-  call write_real_cell(u, 14, 5, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1365
-  call write_real_cell(u, 14, 5, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1366
-  call write_real_cell(u, 14, 5, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1367
-  call write_real_cell(u, 14, 5, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1368
-  call write_real_cell(u, 14, 5, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1369
-  call write_real_cell(u, 14, 5, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1370
-  call write_real_cell(u, 14, 5, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1371
-  call write_real_cell(u, 14, 5, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1372
-  call write_real_cell(u, 14, 5, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1373
-  call write_real_cell(u, 14, 5, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1374
-  call write_real_cell(u, 14, 5, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1375
-  call write_real_cell(u, 14, 5, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1376
-  call write_real_cell(u, 14, 5, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1377
-  call write_real_cell(u, 14, 5, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1378
-  call write_real_cell(u, 14, 5, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1379
-  call write_real_cell(u, 14, 5, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1380
-  call write_real_cell(u, 14, 5, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1381
-  call write_real_cell(u, 14, 5, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1382
-  call write_real_cell(u, 14, 5, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1383
-  call write_real_cell(u, 14, 5, transfer(4576918229175238656_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1384
-  call write_real_cell(u, 14, 5, transfer(4576918229175238657_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1385
-  call write_real_cell(u, 14, 5, transfer(4576918229175238655_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1386
-  call write_real_cell(u, 14, 5, transfer(-4646453807679537152_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4576918229175238656_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1387
-  call write_real_cell(u, 14, 5, transfer(4681608360884174848_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4576918229175238657_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1388
-  call write_real_cell(u, 14, 5, transfer(4681608360884174847_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4576918229175238655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1389
-  call write_real_cell(u, 14, 5, transfer(4681608360884174849_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(-4646453807679537152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1390
-  call write_real_cell(u, 14, 5, transfer(4576918229304087675_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1391
   call write_real_cell(u, 14, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1391
+  call write_real_cell(u, 14, 5, transfer(4681608360884174847_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1392
-  call write_real_cell(u, 18, 8, transfer(0_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4681608360884174849_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1393
-  call write_real_cell(u, 18, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4576918229304087675_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1394
-  call write_real_cell(u, 18, 8, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 14, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1395
-  call write_real_cell(u, 18, 8, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1396
-  call write_real_cell(u, 18, 8, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1397
-  call write_real_cell(u, 18, 8, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1398
-  call write_real_cell(u, 18, 8, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1399
-  call write_real_cell(u, 18, 8, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1400
-  call write_real_cell(u, 18, 8, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1401
-  call write_real_cell(u, 18, 8, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1402
-  call write_real_cell(u, 18, 8, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1403
-  call write_real_cell(u, 18, 8, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1404
-  call write_real_cell(u, 18, 8, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1405
-  call write_real_cell(u, 18, 8, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1406
-  call write_real_cell(u, 18, 8, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1407
-  call write_real_cell(u, 18, 8, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1408
-  call write_real_cell(u, 18, 8, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1409
-  call write_real_cell(u, 18, 8, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1410
-  call write_real_cell(u, 18, 8, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1411
-  call write_real_cell(u, 18, 8, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1412
-  call write_real_cell(u, 18, 8, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1413
-  call write_real_cell(u, 18, 8, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1414
-  call write_real_cell(u, 18, 8, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1415
-  call write_real_cell(u, 18, 8, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1416
-  call write_real_cell(u, 18, 8, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1417
-  call write_real_cell(u, 18, 8, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1418
-  call write_real_cell(u, 18, 8, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1419
-  call write_real_cell(u, 18, 8, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1420
-  call write_real_cell(u, 18, 8, transfer(4532020583461814272_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1421
-  call write_real_cell(u, 18, 8, transfer(4532020583461814273_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1422
-  call write_real_cell(u, 18, 8, transfer(4532020583461814271_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1423
-  call write_real_cell(u, 18, 8, transfer(-4691351453392961536_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4532020583461814272_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1424
-  call write_real_cell(u, 18, 8, transfer(4726483295884279808_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4532020583461814273_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1425
-  call write_real_cell(u, 18, 8, transfer(4726483295884279807_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4532020583461814271_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1426
-  call write_real_cell(u, 18, 8, transfer(4726483295884279809_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(-4691351453392961536_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1427
-  call write_real_cell(u, 18, 8, transfer(4532020583610935537_int64, 0d0))
-  write(u,'(A)') '@@END'
-  write(u,'(A,I0)') '@@BEGIN ', 1428
   call write_real_cell(u, 18, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1428
+  call write_real_cell(u, 18, 8, transfer(4726483295884279807_int64, 0d0))
+  write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1429
-  call write_real_cell(u, 15, 5, transfer(0_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4726483295884279809_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1430
-  call write_real_cell(u, 15, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4532020583610935537_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1431
-  call write_real_cell(u, 15, 5, transfer(3843806869186450252_int64, 0d0))
+  call write_real_cell(u, 18, 8, transfer(4726483295884279808_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1432
-  call write_real_cell(u, 15, 5, transfer(-5379565167668325556_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(0_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1433
-  call write_real_cell(u, 15, 5, transfer(3859002664735258655_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(-9223372036854775807_int64 - 1_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1434
-  call write_real_cell(u, 15, 5, transfer(4602678819172646912_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(3843806869186450252_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1435
-  call write_real_cell(u, 15, 5, transfer(-4620693217682128896_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(-5379565167668325556_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1436
-  call write_real_cell(u, 15, 5, transfer(4623226492472524800_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(3859002664735258655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1437
-  call write_real_cell(u, 15, 5, transfer(4653144203864309760_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4602678819172646912_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1438
-  call write_real_cell(u, 15, 5, transfer(4668012349850910720_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(-4620693217682128896_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1439
-  call write_real_cell(u, 15, 5, transfer(-4555359687003865088_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4623226492472524800_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1440
-  call write_real_cell(u, 15, 5, transfer(4621819095070973383_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4653144203864309760_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1441
-  call write_real_cell(u, 15, 5, transfer(4652007308489345655_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4668012349850910720_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1442
-  call write_real_cell(u, 15, 5, transfer(4578244089034385549_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(-4555359687003865088_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1443
-  call write_real_cell(u, 15, 5, transfer(4579800533065604792_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4621819095070973383_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1444
-  call write_real_cell(u, 15, 5, transfer(4576860583228857333_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4652007308489345655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1445
-  call write_real_cell(u, 15, 5, transfer(118622047889322841_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4578244089034385549_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1446
-  call write_real_cell(u, 15, 5, transfer(9094988921128908188_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4579800533065604792_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1447
-  call write_real_cell(u, 15, 5, transfer(4638387916139006731_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4576860583228857333_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1448
-  call write_real_cell(u, 15, 5, transfer(-4541848514830684022_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(118622047889322841_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1449
-  call write_real_cell(u, 15, 5, transfer(4613937818241073152_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(9094988921128908188_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1450
-  call write_real_cell(u, 15, 5, transfer(4607182328728024861_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4638387916139006731_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1451
-  call write_real_cell(u, 15, 5, transfer(4607182418800017408_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(-4541848514830684022_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1452
-  call write_real_cell(u, 15, 5, transfer(4636737291354636288_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4613937818241073152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1453
-  call write_real_cell(u, 15, 5, transfer(4652007308841189376_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4607182328728024861_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1454
-  call write_real_cell(u, 15, 5, transfer(4666723166969785221_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4607182418800017408_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1455
-  call write_real_cell(u, 15, 5, transfer(9218868437227405312_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4636737291354636288_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1456
-  call write_real_cell(u, 15, 5, transfer(-4503599627370496_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4652007308841189376_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1457
-  call write_real_cell(u, 15, 5, transfer(4576918229175238656_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4666723166969785221_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1458
-  call write_real_cell(u, 15, 5, transfer(4576918229175238657_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(9218868437227405312_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1459
-  call write_real_cell(u, 15, 5, transfer(4576918229175238655_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(-4503599627370496_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1460
-  call write_real_cell(u, 15, 5, transfer(-4646453807679537152_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4576918229175238656_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1461
-  call write_real_cell(u, 15, 5, transfer(4681608360884174848_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4576918229175238657_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1462
-  call write_real_cell(u, 15, 5, transfer(4681608360884174847_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4576918229175238655_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1463
-  call write_real_cell(u, 15, 5, transfer(4681608360884174849_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(-4646453807679537152_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1464
-  call write_real_cell(u, 15, 5, transfer(4576918229304087675_int64, 0d0))
+  call write_real_cell(u, 15, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   write(u,'(A,I0)') '@@BEGIN ', 1465
+  call write_real_cell(u, 15, 5, transfer(4681608360884174847_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1466
+  call write_real_cell(u, 15, 5, transfer(4681608360884174849_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1467
+  call write_real_cell(u, 15, 5, transfer(4576918229304087675_int64, 0d0))
+  write(u,'(A)') '@@END'
+  write(u,'(A,I0)') '@@BEGIN ', 1468
   call write_real_cell(u, 15, 5, transfer(4681608360884174848_int64, 0d0))
   write(u,'(A)') '@@END'
   close(u)

@@ -194,6 +194,12 @@ case("(1P,G12.4,0P,G12.4)", 1e5, 1e5)
 table("(G3.1)", [INF, NAN])
 table("(G10.3)", [INF, -INF])
 
+# The scale factor leaves I and A editing alone, and lasts until the next P
+case("(1P,I5,I6.3,A4,A,I3)", 42, -7, "ab", "text", 0)
+case("(2P,A3,I4,F8.2,I4,G12.4,A)", "abcd", 12, 1.5, -3, 2.5, "x")
+case("(1P,E12.4,I4,D12.4,G12.4,G12.4,0P,E12.4,F8.3)", 9.99995, 5, 9.99995e-100, 9.99995, 0.5e5,
+     9.99995, 9.99995)
+
 # Signs
 case("(SP,F8.3,I5,E12.4,SS,F8.3,S,I4)", 1.5, 3, 1.0, 2.0, 4)
 case("(SP,G12.4,F6.1,I3)", 0.0, 0.0, 0)

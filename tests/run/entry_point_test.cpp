@@ -183,6 +183,12 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
          f.WriteNames();
        },
        kStatusNamesFileOverwritesInput, "line 7: the output summary file", false},
+      {"summary file is the report",
+       [](RunFolder& f) {
+         f.lines[6] = f.lines[5];
+         f.WriteNames();
+       },
+       kStatusNamesFileSharedOutput, "pier.out\" is the same file as the output report", false},
       {"missing input", [](RunFolder& f) { fs::remove(f.dir.Path() / "pier.dat"); },
        kStatusInputUnreadable, "the input data file", false},
       {"input is a folder",

@@ -96,6 +96,18 @@ TEST(ReadNamesFile, PathsUpTo255CharactersAreTakenLongerOnesRefused) {
   EXPECT_NE(message.find("longer than 255"), std::string::npos) << message;
 }
 
+TEST(ReadNamesFile, APathWithANulCharacterIsRefused) {
+  // Cut at the NUL, "/o/pier.out<NUL>x" would name /o/pier.out, which line 6 names already.
+  TempFolder dir;
+  std::vector<std::string> lines = NamesLines();
+  lines[6] = std::string("/o/pier.out\0x", 13);
+  const auto [status, message] = ReadFailure(dir, Joined(lines));
+  EXPECT_EQ(status, kStatusNamesFileMalformed);
+  EXPECT_NE(message.find("line 7: the path of the output summary file holds a NUL character"),
+            std::string::npos)
+      << message;
+}
+
 TEST(ReadNamesFile, AShortListNamesTheMissingLine) {
   TempFolder dir;
   const std::vector<std::string> all = NamesLines();
@@ -200,6 +212,59 @@ TEST(CheckInputNotOverwritten, RefusesAnyOutputThatIsTheInputFile) {
   }
   WriteWholeFile(dir / "Names.dat", Joined(NamesLines(input)));
   EXPECT_NO_THROW(CheckInputNotOverwritten(ReadNamesFile(dir / "Names.dat"), "Names.dat"));
+}
+
+// Two run files on one path would be written over each other (the summary over the report,
+// the progress message over the runtime log) and the run would still end with status 0.
+TEST(CheckOutputsDistinct, RefusesOneFileNamedForTwoRunFiles) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir.Path() / "o");
+  WriteWholeFile(dir / "o/old.out", "an earlier report\n");
+  struct Case {
+    int first, second;       // lines of Names.dat
+    std::string path_first;  // spellings of the one file
+    std::string path_second;
+  };
+  const Case cases[] = {
+      {6, 7, dir / "o/pier.out", dir / "o/pier.out"},        // report and summary
+      {9, 12, dir / "o/pier.run", dir / "o/../o/pier.run"},  // runtime log and progress
+      {14, 15, dir / "o/work", dir / "o/./work"},            // the two cap estimation files
+      {6, 17, dir / "o/old.out", dir / "o/old.out"},         // a file already there
+      {13, 16, "relative.tz", (dir.Path() / "relative.tz").string()},
+  };
+  korva::testing::InDirectory in(dir.Path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " and " + std::to_string(c.second));
+    std::vector<std::string> lines = NamesLines(dir / "pier.dat");
+    lines[c.first - 1] = c.path_first;
+    lines[c.second - 1] = c.path_second;
+    WriteWholeFile(dir / "Names.dat", Joined(lines));
+    const RunFiles files = ReadNamesFile(dir / "Names.dat");
+    try {
+      CheckOutputsDistinct(files, "Names.dat");
+      FAIL() << "not refused";
+    } catch (const text::InputError& e) {
+      EXPECT_EQ(e.Status(), kStatusNamesFileSharedOutput);
+      const std::string message = e.what();
+      EXPECT_NE(message.find("Names.dat, line " + std::to_string(c.second) + ": "),
+                std::string::npos)
+          << message;
+      EXPECT_NE(message.find("(line " + std::to_string(c.first) + ")"), std::string::npos)
+          << message;
+    }
+  }
+  // Distinct files pass; blank optional lines and a device named twice are no conflict.
+  std::vector<std::string> lines = NamesLines(dir / "pier.dat");
+  EXPECT_NO_THROW(CheckOutputsDistinct(
+      [&] {
+        WriteWholeFile(dir / "Names.dat", Joined(lines));
+        return ReadNamesFile(dir / "Names.dat");
+      }(),
+      "Names.dat"));
+  lines[11] = lines[13] = lines[14] = "";
+  lines[15] = lines[16] = "/dev/null";
+  WriteWholeFile(dir / "Names.dat", Joined(lines));
+  EXPECT_NO_THROW(CheckOutputsDistinct(ReadNamesFile(dir / "Names.dat"), "Names.dat"));
 }
 
 }  // namespace
