@@ -71,6 +71,14 @@ std::string StatusReason(int32_t status) {
              "resistance";
     case kStatusPyWidthUndefined:
       return "a sand, silt or rock p-y curve cannot be formed: the pile width is 0 at a node";
+    case kStatusReductionNoPileDiameter:
+      return "computed group reduction factors need a pile diameter, and the first section of "
+             "pile group 1 has none";
+    case kStatusReductionFactorInvalid:
+      return "a user group reduction factor is unusable (a Y-FACTOR of zero or below, a "
+             "P-FACTOR below zero)";
+    case kStatusReductionPilesCoincide:
+      return "computed group reduction factors: two piles stand on one spot";
     case kStatusInternalError:
       return "internal error in the engine";
     default:
