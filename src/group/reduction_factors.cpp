@@ -51,6 +51,15 @@ double PlaneTransverseOffset(int32_t j, int32_t n, double s) {
 // axis along the movement (`along_z`: Z, else Y).
 void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
   const model::ProjectModel& model = run.model;
+  const size_t rows = model.pile_groups.size();
+  f.first_pile.assign(rows + 1, 0);
+  if (rows == 0) {
+    // No pile to reduce, and no pile group 1 to take a diameter from.
+    f.longitudinal.clear();
+    f.transverse.clear();
+    f.product.clear();
+    return;
+  }
   const double diameter = ReductionPileDiameter(model);
   if (!(diameter > 0.0)) {
     run.Fatal(run::kStatusReductionNoPileDiameter,
@@ -58,8 +67,6 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
               "the first section of the property of pile group 1) is zero. Give the cross "
               "section its diameter, or give the reduction factors per pile group (option 2).");
   }
-  const size_t rows = model.pile_groups.size();
-  f.first_pile.resize(rows + 1);
   int64_t total = 0;
   for (size_t i = 0; i < rows; ++i) {
     f.first_pile[i] = static_cast<int32_t>(total);
@@ -76,7 +83,6 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
   f.longitudinal.resize(total);
   f.transverse.resize(total);
   f.product.resize(total);
-  if (rows == 0) return;
 
   const auto longitudinal_of = [&](const model::PileGroup& row) {
     return along_z ? row.cor_z : row.cor_y;

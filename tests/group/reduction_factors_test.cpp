@@ -115,6 +115,19 @@ TEST(ReductionFactors, SinglePileIsNotReduced) {
   EXPECT_EQ(f.y[0], 1.0);
 }
 
+TEST(ReductionFactors, NoPileRowsHaveNothingToReduce) {
+  // There is no pile group 1 to take the diameter from: no factors and no error.
+  for (int type : {2, 3}) {
+    run::Run run;
+    SetUpSpace(run, {});
+    run.model.control.analysis_type = type;
+    ComputeReductionAlongY(run, 1.0);
+    ComputeReductionAlongZ(run, -1.0);
+    EXPECT_TRUE(run.State<ReductionFactors>().p.empty());
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
 TEST(ReductionFactors, TwoPilesSideBySide) {
   for (double spacing : {3.0, 6.0}) {
     SCOPED_TRACE(spacing);
