@@ -147,12 +147,15 @@ TEST(KorvaCli, EveryExampleRunsAndItsReportEchoesTheInput) {
 
     const fs::path out = dir.Path() / (stem + "-out");
     const std::string report = ReadWholeFile((out / (stem + ".out")).string());
-    // The report shows the title in its 80 columns.
-    const std::string title = input_text.substr(0, std::min<size_t>(input_text.find('\n'), 80));
+    // The report shows the title in its 80 columns, so an example's title must fit in them.
+    std::string title = input_text.substr(0, input_text.find('\n'));
+    EXPECT_LE(title.size(), 80u) << "the title is cut in the report: " << title;
+    title.resize(80, ' ');
     size_t at = 0;
     for (const std::string& part :
          {std::string("\n                *****     INPUT INFORMATION     *****\n"),
-          "\n     " + title, std::string("\n     * TABLE C *  LOAD AND CONTROL PARAMETERS\n"),
+          "\n     " + title + "\n",
+          std::string("\n     * TABLE C *  LOAD AND CONTROL PARAMETERS\n"),
           std::string("\n     * TABLE D *   ARRANGEMENT OF PILE GROUPS\n"),
           std::string("\n     * TABLE E *   PILE GEOMETRY AND PROPERTIES \n"),
           std::string("\n     * TABLE F *   SOIL DATA\n"),
