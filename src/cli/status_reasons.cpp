@@ -82,8 +82,10 @@ std::string StatusReason(int32_t status) {
       return "computed group reduction factors need a pile diameter, and the first section of "
              "pile group 1 has none";
     case kStatusReductionFactorInvalid:
-      return "a user group reduction factor is unusable (Y-FACTOR of zero or below, P-FACTOR "
-             "below zero)";
+      return "a user group reduction factor is unusable (a Y-FACTOR of zero or below, a "
+             "P-FACTOR below zero)";
+    case kStatusReductionPilesCoincide:
+      return "computed group reduction factors: two piles stand on one spot";
     case kStatusInternalError:
       return "internal error in the engine";
     default:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "run/report_cells.h"
@@ -50,6 +51,15 @@ double PlaneTransverseOffset(int32_t j, int32_t n, double s) {
 // axis along the movement (`along_z`: Z, else Y).
 void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
   const model::ProjectModel& model = run.model;
+  const size_t rows = model.pile_groups.size();
+  f.first_pile.assign(rows + 1, 0);
+  if (rows == 0) {
+    // No pile to reduce, and no pile group 1 to take a diameter from.
+    f.longitudinal.clear();
+    f.transverse.clear();
+    f.product.clear();
+    return;
+  }
   const double diameter = ReductionPileDiameter(model);
   if (!(diameter > 0.0)) {
     run.Fatal(run::kStatusReductionNoPileDiameter,
@@ -57,8 +67,6 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
               "the first section of the property of pile group 1) is zero. Give the cross "
               "section its diameter, or give the reduction factors per pile group (option 2).");
   }
-  const size_t rows = model.pile_groups.size();
-  f.first_pile.resize(rows + 1);
   int64_t total = 0;
   for (size_t i = 0; i < rows; ++i) {
     f.first_pile[i] = static_cast<int32_t>(total);
@@ -75,7 +83,6 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
   f.longitudinal.resize(total);
   f.transverse.resize(total);
   f.product.resize(total);
-  if (rows == 0) return;
 
   const auto longitudinal_of = [&](const model::PileGroup& row) {
     return along_z ? row.cor_z : row.cor_y;
@@ -95,17 +102,57 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
   }
 }
 
+// Row (0-based) of individual pile `pile`.
+size_t RowOfPile(const ReductionFactors& f, size_t pile) {
+  const auto after =
+      std::upper_bound(f.first_pile.begin(), f.first_pile.end(), static_cast<int32_t>(pile));
+  return static_cast<size_t>(after - f.first_pile.begin()) - 1;
+}
+
+// Two piles on one spot would get the side-by-side factor 0.64 * 0^0.34 = 0: the rules would
+// take all lateral soil resistance from both piles, and their pile analyses would run on no soil
+// at all. No spacing rule describes piles standing on one another; the positions are an input
+// slip (two rows given the same head position, or a plane row of several piles at spacing 0).
+[[noreturn]] void RefuseCoincidentPiles(run::Run& run, const ReductionFactors& f, size_t a,
+                                        size_t b) {
+  const model::ProjectModel& model = run.model;
+  const size_t row_a = RowOfPile(f, a);
+  const size_t row_b = RowOfPile(f, b);
+  std::string where;
+  if (row_a == row_b) {
+    std::ostringstream spacing;
+    spacing << model.pile_groups[row_a].spacing;
+    where = "two of the " + std::to_string(f.first_pile[row_a + 1] - f.first_pile[row_a]) +
+            " piles of pile group " + std::to_string(row_a + 1) +
+            " stand on one spot (NO OF PILE at a spacing of " + spacing.str() + ")";
+  } else {
+    where = "pile groups " + std::to_string(row_a + 1) + " and " + std::to_string(row_b + 1) +
+            (model.IsPlane() ? " have piles on one spot (the same horizontal position HOR "
+                               "and positions across the plane)"
+                             : " stand on one spot (the same CorY and CorZ)");
+  }
+  run.Fatal(run::kStatusReductionPilesCoincide,
+            "The group reduction factors cannot be computed: " + where +
+                ", and the spacing rules would take all lateral soil resistance from those "
+                "piles. Place the piles apart, or give the reduction factors per pile group "
+                "(option 2).");
+}
+
 // Pair products per pile, then per row the mean over its piles as the P-factor and 1.0 as the
 // Y-factor.
-void ComputeRowFactors(ReductionFactors& f, double sign, std::vector<double>& p_out,
+void ComputeRowFactors(run::Run& run, ReductionFactors& f, double sign, std::vector<double>& p_out,
                        std::vector<double>& y_out) {
   const size_t n = f.longitudinal.size();
   for (size_t a = 0; a < n; ++a) {
     double product = 1.0;
     for (size_t b = 0; b < n; ++b) {
       if (b == a) continue;
-      product *= PairReductionFactor(f.longitudinal[a] - f.longitudinal[b],
-                                     f.transverse[a] - f.transverse[b], sign);
+      const double dl = f.longitudinal[a] - f.longitudinal[b];
+      const double dt = f.transverse[a] - f.transverse[b];
+      if (std::abs(dl) < kSideBySideTolerance && std::abs(dt) < kInLineTolerance) {
+        RefuseCoincidentPiles(run, f, std::min(a, b), std::max(a, b));
+      }
+      product *= PairReductionFactor(dl, dt, sign);
     }
     f.product[a] = product;
   }
@@ -216,7 +263,7 @@ void ComputeReductionAlongY(run::Run& run, double sign) {
   auto& f = run.State<ReductionFactors>();
   EnsureSized(f, run.model.pile_groups.size());
   BuildPositions(run, f, /*along_z=*/false);
-  ComputeRowFactors(f, sign, f.p, f.y);
+  ComputeRowFactors(run, f, sign, f.p, f.y);
   if (!run.model.IsPlane()) {
     f.p_along_y = f.p;
     f.y_along_y = f.y;
@@ -227,7 +274,7 @@ void ComputeReductionAlongZ(run::Run& run, double sign) {
   auto& f = run.State<ReductionFactors>();
   EnsureSized(f, run.model.pile_groups.size());
   BuildPositions(run, f, /*along_z=*/true);
-  ComputeRowFactors(f, sign, f.p_along_z, f.y_along_z);
+  ComputeRowFactors(run, f, sign, f.p_along_z, f.y_along_z);
 }
 
 void CombineReductionFactors(run::Run& run, const std::array<double, 6>& u,

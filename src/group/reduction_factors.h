@@ -51,7 +51,8 @@ void InitReductionFactors(run::Run& run);
 
 // Computed factors for movement along Y, in the direction `sign` (-1.0 when the movement is
 // toward -Y, else +1.0). Fills the effective factors, and in a space analysis also the factors
-// along Y. A pile diameter of zero is a fatal input error (the positions cannot be scaled).
+// along Y. A pile diameter of zero is a fatal input error (the positions cannot be scaled), and
+// so are two piles on one spot (the spacing rules would leave them no soil resistance).
 void ComputeReductionAlongY(run::Run& run, double sign);
 
 // Computed factors for movement along Z (space analysis): longitudinal CorZ, transverse CorY.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -123,6 +124,80 @@ TEST(KorvaCli, RunsTheExampleIntoAFolderNextToTheInput) {
   EXPECT_EQ(again.exit_code, 0) << again.err;
   EXPECT_TRUE(fs::exists(dir.Path() / "results/pier/single-pile.out"));
   EXPECT_EQ(ReadWholeFile(dir / "single-pile.dat"), input_text);
+}
+
+TEST(KorvaCli, EveryExampleRunsAndItsReportEchoesTheInput) {
+  // Every input file of examples/ (new ones included) through the program as a user runs it:
+  // the report restates the input table by table, the generated axial curves also go to the
+  // plot output file, and the runtime file ends with the completion line.
+  const fs::path examples = fs::path(KORVA_SOURCE_DIR) / "examples";
+  int count = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(examples)) {
+    if (entry.path().extension() != ".dat") continue;
+    ++count;
+    const std::string file = entry.path().filename().string();
+    const std::string stem = entry.path().stem().string();
+    SCOPED_TRACE(file);
+    TempFolder dir;
+    fs::copy_file(entry.path(), dir.Path() / file);
+    const std::string input_text = ReadWholeFile(dir / file);
+    const Outcome o = Korva({"run", file}, dir.Path());
+    EXPECT_EQ(o.exit_code, 0) << o.err;
+    EXPECT_TRUE(Has(o.out, "korva: status 0: the run reached its end\n")) << o.out;
+
+    const fs::path out = dir.Path() / (stem + "-out");
+    const std::string report = ReadWholeFile((out / (stem + ".out")).string());
+    // The report shows the title in its 80 columns, so an example's title must fit in them.
+    std::string title = input_text.substr(0, input_text.find('\n'));
+    EXPECT_LE(title.size(), 80u) << "the title is cut in the report: " << title;
+    title.resize(80, ' ');
+    size_t at = 0;
+    for (const std::string& part :
+         {std::string("\n                *****     INPUT INFORMATION     *****\n"),
+          "\n     " + title + "\n",
+          std::string("\n     * TABLE C *  LOAD AND CONTROL PARAMETERS\n"),
+          std::string("\n     * TABLE D *   ARRANGEMENT OF PILE GROUPS\n"),
+          std::string("\n     * TABLE E *   PILE GEOMETRY AND PROPERTIES \n"),
+          std::string("\n     * TABLE F *   SOIL DATA\n"),
+          std::string("\n     * TABLE H *   AXIAL LOAD VS SETTLEMENT \n")}) {
+      const size_t found = report.find(part, at);
+      ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part;
+      at = found + part.size();
+    }
+    EXPECT_FALSE(Has(report, "FATAL")) << report;
+    EXPECT_TRUE(
+        Has(ReadWholeFile((out / (stem + ".plt")).string()), "     * LOAD-SETTLEMENT CURVES *\n"));
+    const std::string runtime = ReadWholeFile((out / (stem + ".run")).string());
+    const std::string completion = "\n     ANALYSIS COMPLETED\n";
+    EXPECT_EQ(runtime.substr(runtime.size() - std::min(runtime.size(), completion.size())),
+              completion);
+    EXPECT_EQ(ReadWholeFile(dir / file), input_text);
+  }
+  EXPECT_GE(count, 4);
+}
+
+TEST(KorvaCli, PilesOnOneSpotWithComputedReductionFactorsStopTheRun) {
+  // The battered example with pile 4 moved onto the head of pile 2 (an A-frame): the spacing
+  // rules cannot reduce piles that stand on one spot, and the run says so.
+  TempFolder dir;
+  std::string input = ReadWholeFile(std::string(KORVA_SOURCE_DIR) + "/examples/battered-group.dat");
+  const std::string pile4 = "0.0 0.9 0.9 0.0 80.5377 0.0\n";
+  ASSERT_TRUE(Has(input, pile4));
+  input.replace(input.find(pile4), pile4.size(), "0.0 0.9 -0.9 0.0 -80.5377 0.0\n");
+  WriteWholeFile(dir / "aframe.dat", input);
+  const Outcome o = Korva({"run", "aframe.dat"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1);
+  EXPECT_TRUE(Has(o.err,
+                  "korva: the run stopped with status 132: computed group reduction factors: "
+                  "two piles stand on one spot\n"))
+      << o.err;
+  const std::string report = ReadWholeFile(dir / "aframe-out/aframe.out");
+  EXPECT_TRUE(Has(report,
+                  "     **** FATAL ERROR ****\n     The group reduction factors cannot be "
+                  "computed: pile groups 2 and 4 stand on one spot (the same CorY and CorZ)"))
+      << report;
+  EXPECT_FALSE(Has(ReadWholeFile(dir / "aframe-out/aframe.run"), "ANALYSIS COMPLETED"));
+  EXPECT_EQ(ReadWholeFile(dir / "aframe.dat"), input);
 }
 
 TEST(KorvaCli, RefusesToRunWhereTheInputWouldBeOverwritten) {

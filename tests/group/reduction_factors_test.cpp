@@ -115,6 +115,19 @@ TEST(ReductionFactors, SinglePileIsNotReduced) {
   EXPECT_EQ(f.y[0], 1.0);
 }
 
+TEST(ReductionFactors, NoPileRowsHaveNothingToReduce) {
+  // There is no pile group 1 to take the diameter from: no factors and no error.
+  for (int type : {2, 3}) {
+    run::Run run;
+    SetUpSpace(run, {});
+    run.model.control.analysis_type = type;
+    ComputeReductionAlongY(run, 1.0);
+    ComputeReductionAlongZ(run, -1.0);
+    EXPECT_TRUE(run.State<ReductionFactors>().p.empty());
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
 TEST(ReductionFactors, TwoPilesSideBySide) {
   for (double spacing : {3.0, 6.0}) {
     SCOPED_TRACE(spacing);
@@ -325,6 +338,57 @@ TEST(ComputeReduction, ZeroPileDiameterStopsTheRun) {
     EXPECT_EQ(stop.status, run::kStatusReductionNoPileDiameter);
     EXPECT_EQ(run.status, run::kStatusReductionNoPileDiameter);
   }
+}
+
+TEST(ComputeReduction, PilesOnOneSpotStopTheRunNamingThem) {
+  // The side-by-side rule would give 0.64 * 0^0.34 = 0 to both piles: no soil resistance left.
+  struct Case {
+    const char* what;
+    bool plane;
+    std::vector<Position> space_piles;
+    std::vector<PlaneRow> plane_rows;
+    const char* named;
+  } cases[] = {
+      {"two space rows with one head position",
+       false,
+       {{0, 0}, {6, 0}, {6, 0}},
+       {},
+       "pile groups 2 and 3 stand on one spot (the same CorY and CorZ)"},
+      {"a plane row of three at spacing 0",
+       true,
+       {},
+       {{0.0, 1.0, 0.0}, {20.0, 3.0, 0.0}},
+       "two of the 3 piles of pile group 2 stand on one spot (NO OF PILE at a spacing of 0)"},
+      {"two plane rows of one pile at one position",
+       true,
+       {},
+       {{5.0, 1.0, 0.0}, {5.0, 1.0, 0.0}},
+       "pile groups 1 and 2 have piles on one spot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    run::Run run;
+    run.error_stream.UseStream(nullptr);
+    if (c.plane) {
+      SetUpPlane(run, c.plane_rows);
+    } else {
+      SetUpSpace(run, c.space_piles);
+    }
+    try {
+      ComputeReductionAlongY(run, 1.0);
+      ADD_FAILURE() << "computed factors for piles on one spot";
+    } catch (const run::StopRun& stop) {
+      EXPECT_EQ(stop.status, run::kStatusReductionPilesCoincide);
+      EXPECT_NE(run.output_report.Text().find(c.named), std::string::npos)
+          << run.output_report.Text();
+      EXPECT_NE(run.output_report.Text().find("**** FATAL ERROR ****"), std::string::npos);
+    }
+  }
+  // Close but apart: half a diameter side by side is reduced by the rule, not refused.
+  run::Run close;
+  SetUpSpace(close, {{0.0, 0.0}, {0.0, 0.5 * kDiameter}});
+  ComputeReductionAlongY(close, 1.0);
+  EXPECT_DOUBLE_EQ(close.State<ReductionFactors>().p[0], SideBySide(0.5));
 }
 
 }  // namespace

@@ -263,5 +263,20 @@ TEST(EchoTables, PlaneBentFromHeadingToReductionFactors) {
   ExpectSameText(run.output_report.Text(), Fixture("plane_tables.txt"));
 }
 
+TEST(EchoTables, ReductionFactorsGivenPerRowInAPlaneBent) {
+  // The factors of each row, as preparation takes them from the rows, without the pile
+  // diameter line of computed factors.
+  run::Run run;
+  testing::SetUpPlaneFixture(run);
+  run.model.control.group_reduction_option = 2;
+  run.model.pile_groups[0].p_factor_y = 0.8;
+  run.model.pile_groups[0].y_factor_y = 1.0;
+  run.model.pile_groups[1].p_factor_y = 0.65;
+  run.model.pile_groups[1].y_factor_y = 1.25;
+  PreparePiles(run);
+  WriteTableK(run, group::CaseLoadAtOrigin(run.model, 1));
+  ExpectSameText(run.output_report.Text(), Fixture("plane_table_k_user.txt"));
+}
+
 }  // namespace
 }  // namespace korva::input

@@ -227,6 +227,43 @@ TEST(PrepareAnalysis, ComputedReductionFactorsFollowTheLoadOfCaseOne) {
                          "THE DIRECTION OF Y-FORCE (-)", "THE DIRECTION OF Z-FORCE (+)"});
 }
 
+TEST(PrepareAnalysis, PlaneBentReductionFactorsFromTheRowsOfPiles) {
+  // The plane example: two rows 60 in apart along the movement (5 diameters of 12 in), each
+  // standing for 4 piles at 36 in (3 diameters) across the plane, at +1.5, -1.5, +4.5 and -4.5
+  // diameters. The horizontal load of case 1 is positive: the row at HOR +30 leads.
+  ReadResult r = Prepare(testing::FileText(testing::ExamplePath("plane-two-rows.dat")));
+  ASSERT_EQ(r.stop_status, 0) << r.error_stream();
+  const double across[] = {1.5, -1.5, 4.5, -4.5};
+  double mean[2] = {0.0, 0.0};
+  for (int row = 0; row < 2; ++row) {
+    for (double t_a : across) {
+      double product = 1.0;
+      for (int other = 0; other < 2; ++other) {
+        for (double t_b : across) {
+          if (other == row && t_b == t_a) continue;
+          product *= group::PairReductionFactor(5.0 * (row - other), t_a - t_b, 1.0);
+        }
+      }
+      mean[row] += product / 4.0;
+    }
+  }
+  const auto& f = r.run->State<group::ReductionFactors>();
+  EXPECT_DOUBLE_EQ(f.p[0], mean[0]);
+  EXPECT_DOUBLE_EQ(f.p[1], mean[1]);
+  EXPECT_EQ(f.y, (std::vector<double>{1.0, 1.0}));
+  // Worked out separately from the pair rules: 0.7415 for the trailing row, 0.8972 for the
+  // leading one.
+  EXPECT_NE(r.report().find("\n\n\n     * TABLE K *   REDUCTION FACTORS        \n\n"
+                            "       PILE DIAMETER =     12.000  IN\n\n"
+                            "       REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS\n"
+                            "                                        \n"
+                            "            GROUP NO     P-FACTOR     Y-FACTOR        \n\n"
+                            "                1           0.7415       1.0000 \n"
+                            "                2           0.8972       1.0000 \n"),
+            std::string::npos)
+      << r.report();
+}
+
 TEST(PrepareAnalysis, NoCurveIsGeneratedWithoutSoilLayers) {
   run::Run run;
   model::PileGroup g;

@@ -84,6 +84,7 @@ program echo_tables
   call space_curves()
   call tables_k()
   call plane_tables()
+  call plane_table_k_user()
 contains
 
   subroutine control(u, kind, cycles, tolr, told, mf, mp, lf, mlf, popt, pint, comb, lu3)
@@ -653,6 +654,15 @@ contains
     write(u, "(/,7X,'PILE DIAMETER = ',F10.3,1X,A3)") 0.9d0, '  M'
     write(u, "(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)")
     call krow(u, 1, 0.62d0, 1.0d0); call krow(u, 2, 0.71d0, 1.0d0)
+    close(u)
+  end subroutine
+  ! Table K of a plane analysis with the factors given per row: no pile diameter line.
+  subroutine plane_table_k_user()
+    integer, parameter :: u = 19
+    open(u, file='plane_table_k_user.txt', status='replace')
+    write(u, "(/,/,/,5X,'* TABLE K *   REDUCTION FACTORS        ')")
+    write(u, "(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE GROUPS',/,7X,'                                 ',/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)")
+    call krow(u, 1, 0.8d0, 1.0d0); call krow(u, 2, 0.65d0, 1.25d0)
     close(u)
   end subroutine
 end program echo_tables
