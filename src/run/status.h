@@ -45,8 +45,7 @@ inline constexpr int32_t kStatusPropertyCannotCarryCurve = 123;  // no diameter,
 inline constexpr int32_t kStatusPyWidthUndefined = 124;          // sand/rock p-y curve with width 0
 inline constexpr int32_t kStatusReductionNoPileDiameter = 130;   // computed factors, zero diameter
 inline constexpr int32_t kStatusReductionFactorInvalid = 131;    // user Y-FACTOR <= 0, P-FACTOR < 0
-inline constexpr int32_t kStatusReductionPilesCoincide =
-    132;                                              // computed factors, piles on one spot
+inline constexpr int32_t kStatusReductionPilesCoincide = 132;    // computed, piles on one spot
 inline constexpr int32_t kStatusInternalError = 199;  // unexpected failure inside the engine
 
 // A fatal condition of the analysis: the message has been written where the analysis writes
