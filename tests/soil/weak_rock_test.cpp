@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "criterion_test_run.h"
 #include "layouts_available.h"
@@ -146,17 +147,28 @@ TEST(WeakRock, NoKrmMeansNoCurve) {
   EXPECT_EQ(testing::DispatchAt(run, 0.01), run::kStatusClayCurveUndefined);
 }
 
+// A 24 in pile under a 120 in cap embedded 24 in (cap option 1), its head 24 in above the ground
+// line, in one layer of rock of the given type.
+DispatchState& PileUnderEmbeddedCapInRock(run::Run& run, const model::SoilLayer& layer) {
+  testing::SetLoading(run, 1, true);
+  run.model.control.cap_embedded = 1;
+  run.model.cap.width_zz = 120.0;
+  return testing::PileInLayers(run, 480.0, 20, 24.0, {layer}, 24.0, -24.0);
+}
+
+// Weak rock and vuggy limestone over the same 600 in.
+std::vector<model::SoilLayer> BothRocks() {
+  const SoilRow limestone{.gamma = 0.0361, .c = 2000.0};
+  return {Layer(kWeakRock, 0.0, 600.0, kRock, kRock),
+          Layer(kVuggyLimestone, 0.0, 600.0, limestone, limestone)};
+}
+
 TEST(WeakRock, RockHasNoCapLevelCurve) {
   // Vuggy limestone and weak rock run one pass: an embedded cap gets no resistance from them.
-  const SoilRow limestone{.gamma = 0.0361, .c = 2000.0};
-  for (const auto& layer : {Layer(kWeakRock, 0.0, 600.0, kRock, kRock),
-                            Layer(kVuggyLimestone, 0.0, 600.0, limestone, limestone)}) {
+  for (const model::SoilLayer& layer : BothRocks()) {
     SCOPED_TRACE(layer.soil_type);
     run::Run run;
-    testing::SetLoading(run, 1, true);
-    run.model.control.cap_embedded = 1;
-    run.model.cap.width_zz = 120.0;
-    DispatchState& s = testing::PileInLayers(run, 480.0, 20, 24.0, {layer}, 24.0, -24.0);
+    DispatchState& s = PileUnderEmbeddedCapInRock(run, layer);
     s.cap_deflection = 0.01;
     ASSERT_EQ(testing::DispatchAt(run, 0.01), 0);
     EXPECT_EQ(s.cap_level_resistance, 0.0);
@@ -169,15 +181,10 @@ TEST(WeakRock, PrintedAtCapLevelTheRocksGiveThePileCurve) {
   // cap-level curve, so the pile's own curve at that depth is printed (pile width 24 in), and the
   // points the report and the plot output file announce are there.
   KORVA_REQUIRE_LAYOUTS();
-  const SoilRow limestone{.gamma = 0.0361, .c = 2000.0};
-  for (const auto& layer : {Layer(kWeakRock, 0.0, 600.0, kRock, kRock),
-                            Layer(kVuggyLimestone, 0.0, 600.0, limestone, limestone)}) {
+  for (const model::SoilLayer& layer : BothRocks()) {
     SCOPED_TRACE(layer.soil_type);
     run::Run run;
-    testing::SetLoading(run, 1, true);
-    run.model.control.cap_embedded = 1;
-    run.model.cap.width_zz = 120.0;
-    testing::PileInLayers(run, 480.0, 20, 24.0, {layer}, 24.0, -24.0);
+    PileUnderEmbeddedCapInRock(run, layer);
     // X = 12 in: 12 in below the ground line, above the cap base at 24 in.
     const testing::PrintedCurve c = testing::PrintCurveAt(run, 12.0, {0.001, 0.01});
     EXPECT_EQ(c.status, 0);
