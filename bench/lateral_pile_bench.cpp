@@ -8,6 +8,7 @@
 
 #include "model/project_model.h"
 #include "pile/lateral_pile.h"
+#include "pile/pile_workspace.h"
 #include "pile/section_table.h"
 #include "run/run.h"
 #include "soil/soil_profile.h"
@@ -73,15 +74,17 @@ void BM_LateralPileAnalysis(benchmark::State& state) {
   run::Run run;
   BuildModel(run);
   const pile::LateralHeadLoad head{.uy = 0.5};
+  const pile::PileContext pile = pile::PileContextFor(run, 1);
+  pile::PileWorkspace ws;
   for (auto _ : state) {
-    const pile::LateralResult r = pile::LateralPileAnalysis(run, 1, head);
+    const pile::LateralResult r = pile::LateralPileAnalysis(pile, head, ws);
     benchmark::DoNotOptimize(r);
     if (r.status != 0) {
       state.SkipWithError("the soil-modulus computation failed");
       return;
     }
   }
-  const pile::LateralPileState& s = run.State<pile::LateralPileState>();
+  const pile::LateralPileState& s = ws.lateral;
   if (!s.converged) state.SkipWithError("the pile analysis did not converge");
   state.counters["iterations"] = s.iterations;
 }

@@ -2,6 +2,7 @@
 
 #include "input/prepare.h"
 
+#include "group/analysis_driver.h"
 #include "group/case_load.h"
 #include "group/reduction_factors.h"
 #include "input/echo.h"
@@ -79,13 +80,11 @@ void PrepareAnalysis(run::Run& run) {
   if (m.control.KPYOP == 1) WritePyPrintRequests(run);
 
   if (m.control.user_py_curves == 1) {
-    CopyUserPyCurves(run);
     WriteTableG(run);
   }
 
   WriteHeadCurveTableHeading(run, HeadCurveKind::kLoadSettlement);
   if (m.control.user_load_settlement == 1) {
-    CopyUserLoadSettlementCurves(run);
     WriteUserHeadCurves(run, HeadCurveKind::kLoadSettlement);
   }
   PrepareGeneratedCurves(run, HeadCurveKind::kLoadSettlement, !layers.empty());
@@ -93,20 +92,22 @@ void PrepareAnalysis(run::Run& run) {
   if (m.IsSpace()) {
     WriteHeadCurveTableHeading(run, HeadCurveKind::kTorqueRotation);
     if (m.control.user_torque_rotation == 1) {
-      CopyUserTorqueRotationCurves(run);
       WriteUserHeadCurves(run, HeadCurveKind::kTorqueRotation);
     }
     PrepareGeneratedCurves(run, HeadCurveKind::kTorqueRotation, !layers.empty());
   }
 
   if (m.control.user_moment_curvature == 1) {
-    CopyMomentCurvatureSets(run);
     WriteTableJ(run);
   }
 
   PrepareReductionFactors(run);
 
-  // The analysis of the load cases and combinations follows here once it exists.
+  // The analysis, with the p-y print code of the input kept aside: the p-y curves are printed in
+  // analysis mode while the piles are analysed, and in print mode only for Table N at the end.
+  const int32_t kpyop = m.control.KPYOP;
+  m.control.KPYOP = 0;
+  group::RunAnalyses(run, kpyop);
 
   run.runtime.Write("(1X,'    ANALYSIS COMPLETED')");
   run.runtime.Flush();

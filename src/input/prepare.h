@@ -34,12 +34,6 @@ void ConvertPileAngles(run::Run& run);
 // 1.0E-10 is given) and the rigidities E*Iz and E*Iy.
 void PrepareSections(run::Run& run);
 
-// Working copies of the user curves, the displacement-like value first.
-void CopyUserPyCurves(run::Run& run);
-void CopyUserLoadSettlementCurves(run::Run& run);
-void CopyUserTorqueRotationCurves(run::Run& run);
-void CopyMomentCurvatureSets(run::Run& run);
-
 // The properties (1-based, ascending) that need a generated curve of `kind`; the pile rows that
 // ask for one get minus their property number as their curve reference.
 std::vector<int32_t> MarkGeneratedCurves(model::ProjectModel& model, HeadCurveKind kind);

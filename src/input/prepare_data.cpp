@@ -1,5 +1,6 @@
-// The working data of analysis preparation: default load levels, cap width, per-pile data,
-// section stiffness and the working copies of the user curves.
+// The working data of analysis preparation: default load levels, cap width, per-pile data and
+// section stiffness. The user curves need no working copies: the analysis reads them from the
+// model, where each point names its force-like and its displacement-like value.
 
 #include <algorithm>
 #include <cmath>
@@ -17,14 +18,6 @@ constexpr double kFirstStiffnessLevel = double(0.1f);
 constexpr int kDefaultStiffnessLevels = 10;
 
 double Pi() { return 2.0 * std::asin(1.0); }
-
-WorkingCurve WorkingCopy(double position, const std::vector<model::CurvePoint>& points) {
-  WorkingCurve curve;
-  curve.position = position;
-  curve.points.reserve(points.size());
-  for (const model::CurvePoint& p : points) curve.points.push_back({p.displacement, p.force});
-  return curve;
-}
 
 }  // namespace
 
@@ -77,46 +70,6 @@ void PrepareSections(run::Run& run) {
     data.min_increments = p == 0 ? inc : std::min(data.min_increments, inc);
   }
   pile::PrepareSectionStiffness(run);
-}
-
-void CopyUserPyCurves(run::Run& run) {
-  auto& data = run.State<PreparedData>();
-  data.py_sets.clear();
-  for (const model::UserPySet& set : run.model.user_py_sets) {
-    WorkingCurveSet working;
-    for (const model::UserPyCurve& c : set.curves) {
-      working.curves.push_back(WorkingCopy(c.x, c.points));
-    }
-    data.py_sets.push_back(std::move(working));
-  }
-}
-
-void CopyUserLoadSettlementCurves(run::Run& run) {
-  auto& data = run.State<PreparedData>();
-  data.load_settlement.clear();
-  for (const model::UserCurve& c : run.model.user_load_settlement) {
-    data.load_settlement.push_back(WorkingCopy(0.0, c.points));
-  }
-}
-
-void CopyUserTorqueRotationCurves(run::Run& run) {
-  auto& data = run.State<PreparedData>();
-  data.torque_rotation.clear();
-  for (const model::UserCurve& c : run.model.user_torque_rotation) {
-    data.torque_rotation.push_back(WorkingCopy(0.0, c.points));
-  }
-}
-
-void CopyMomentCurvatureSets(run::Run& run) {
-  auto& data = run.State<PreparedData>();
-  data.moment_curvature.clear();
-  for (const model::MomentCurvatureSet& set : run.model.moment_curvature_sets) {
-    WorkingCurveSet working;
-    for (const model::MomentCurvatureCurve& c : set.curves) {
-      working.curves.push_back(WorkingCopy(c.axial_load, c.points));
-    }
-    data.moment_curvature.push_back(std::move(working));
-  }
 }
 
 std::vector<int32_t> MarkGeneratedCurves(model::ProjectModel& model, HeadCurveKind kind) {

@@ -12,7 +12,8 @@
 //     cap stiffness and gives none.
 // The reduction factors of each row live in group::ReductionFactors, the section stiffness data
 // in pile::SectionTable, the working soil profile in soil::SoilProfile and the generated curves
-// in axial::GeneratedCurvesState.
+// in axial::GeneratedCurvesState. The user curves are read from the model by the analysis: they
+// have one representation only.
 //
 // Get it with run.State<input::PreparedData>(); preparation rebuilds it in every run.
 
@@ -28,31 +29,9 @@ struct PreparedPile {
   double third_angle = 0.0;  // space analysis: 0 for every pile
 };
 
-// A point of a working curve: the displacement-like value first (deflection, settlement,
-// rotation or curvature), then the force-like value (soil resistance, axial load, torque or
-// moment). The input gives them the other way round.
-struct WorkingPoint {
-  double displacement = 0.0;
-  double force = 0.0;
-};
-
-struct WorkingCurve {
-  double position = 0.0;  // p-y curve: X of the curve; moment-curvature curve: its axial load
-  std::vector<WorkingPoint> points;
-};
-
-struct WorkingCurveSet {
-  std::vector<WorkingCurve> curves;
-};
-
 struct PreparedData {
   std::vector<PreparedPile> piles;
   int32_t min_increments = 0;  // smallest number of increments over all properties
-
-  std::vector<WorkingCurveSet> py_sets;           // user p-y curve sets
-  std::vector<WorkingCurve> load_settlement;      // user load-settlement curves
-  std::vector<WorkingCurve> torque_rotation;      // user torque-rotation curves
-  std::vector<WorkingCurveSet> moment_curvature;  // moment-curvature sets
 };
 
 }  // namespace korva::input

@@ -8,11 +8,19 @@
 // modulus per node, taken at the resultant of the two deflections; the moduli are iterated until
 // no node deflection changes by TolDeflection or more between two solves.
 //
-// Usage (the pile-head response, for pile g, after it has placed the nodes in the soil layers):
-//   LateralResult r = LateralPileAnalysis(run, g, head);
-//   if (r.status != 0) ... fatal: the soil-modulus computation failed (22, 23, 24, ...)
-//   if (run.cap_errors.state == run::kCapErrorPileNotConverged) ... the evaluation is void
-// The node results of the last call stay in run.State<LateralPileState>() for the print pass.
+// One call is a function of what it is given: the pile's context (the pile, its property, the
+// control values, the multipliers, the values carried in from the previous evaluation; see
+// pile_workspace.h) and a workspace owned by the caller. It writes no run file and nothing of the
+// model; everything it produces comes back in its result or stays in the workspace.
+//
+// Usage (the pile-head response, for pile g):
+//   PileWorkspace& ws = ...;                                  // the caller's scratch
+//   LateralResult r = LateralPileAnalysis(PileContextFor(run, g), head, ws);
+//   r.messages.WriteTo(run);                                  // warnings, in the order they arose
+//   if (r.status != 0) ... fatal: node placement (3) or the soil moduli (22, 23, 24, ...)
+//   if (r.not_converged) ... the evaluation is void (the cap solver discards it)
+//   carry = r.carry;                                          // MinDeflection and the like
+// The node results of the call stay in ws.lateral for the print pass.
 //
 // INDEXING: solver index m = j + 3 for the real node j = 1..N+1 (m = 4 the head, N + 4 the tip);
 // m = 1..3 lie above the head and N+5..N+7 below the tip (imaginary nodes). Element m of every
@@ -23,12 +31,13 @@
 #include <span>
 
 #include "model/capacities.h"
-
-namespace korva::run {
-class Run;
-}
+#include "run/message_log.h"
+#include "soil/py_dispatch.h"
 
 namespace korva::pile {
+
+struct PileContext;
+struct PileWorkspace;
 
 inline constexpr int32_t kHeadIndex = 4;
 // Indices 1..N+7, with N at most 100.
@@ -59,8 +68,8 @@ struct LateralPlane {
   double head_force = 0.0;  // soil reaction integrated along the pile minus distributed load
 };
 
-// Working state of the lateral pile solver, one per run (run.State<LateralPileState>()). All of
-// it is rewritten by every call; the print pass of the same call reads it.
+// Working state of the lateral pile solver: the lateral half of a pile workspace. All of it is
+// rewritten by every call; the print pass of the same call reads it.
 struct LateralPileState {
   int32_t pile = 0;
   int32_t property = 0;
@@ -97,20 +106,33 @@ struct LateralHeadLoad {
 };
 
 struct LateralResult {
-  double vy = 0.0;     // lateral head force of plane y
-  double vz = 0.0;     // of plane z
-  double my = 0.0;     // head moment of plane y, internal sign (M = -EI y'')
-  double mz = 0.0;     // head moment of plane z
-  int32_t status = 0;  // 0, or the fatal status of the soil-modulus computation
+  double vy = 0.0;  // lateral head force of plane y
+  double vz = 0.0;  // of plane z
+  double my = 0.0;  // head moment of plane y, internal sign (M = -EI y'')
+  double mz = 0.0;  // head moment of plane z
+  // 0, or the fatal status of the node placement (3), of the soil-modulus computation (22, 23,
+  // 24, ...) or of pile data the solver cannot use; its message is in `messages`.
+  int32_t status = 0;
+  // The solves did not settle within MaxIterPile, or input p-y curves do not reach a node: the
+  // results are not meaningful and the cap solver discards the evaluation.
+  bool not_converged = false;
+  // What the p-y dispatch leaves for the embedded-cap resistance: the pile's GROUND and the
+  // unscaled soil resistance at the cap base.
+  double ground = 0.0;
+  double cap_level_resistance = 0.0;
+  // The values the p-y rules carry on to the next evaluation.
+  soil::SoilCarry carry;
+  // Warnings and fatal messages for the run files, in the order they arose.
+  run::MessageLog messages;
 };
 
-// Analyses pile row g under `head`. The nodes of the pile must have been placed in the soil
-// layers for this pile (soil::AssignNodesToLayers); when the p-y dispatch holds another pile,
-// this places them itself. When the solves do not settle within MaxIterPile, writes the
-// "NO CLOSURE OF A LLP" warning, sets the shared error state to 1 and returns zero forces with
-// status 0. A property with a length that is not positive stops the run (it cannot be cut into
-// increments).
-LateralResult LateralPileAnalysis(run::Run& run, int32_t g, const LateralHeadLoad& head);
+// Analyses pile `pile.pile` under `head` in workspace `ws`. Places the pile's nodes in the soil
+// layers unless the workspace already holds that pile's layout. When the solves do not settle
+// within MaxIterPile, logs the "NO CLOSURE OF A LLP" warning and returns zero forces with
+// not_converged set. A property whose length is not positive, or a section without flexural
+// rigidity, gives a fatal status (110) with its message.
+LateralResult LateralPileAnalysis(const PileContext& pile, const LateralHeadLoad& head,
+                                  PileWorkspace& ws);
 
 // The pieces of one solve, on one plane (n increments, spacing h, axial force P).
 

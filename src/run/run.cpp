@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "run/message_log.h"
+
 namespace korva::run {
 
 void Run::WriteProgress(const std::string& text) const {
@@ -18,11 +20,9 @@ void Run::Fatal(int32_t status_code, const std::string& message) {
 }
 
 void Run::ReportFatal(int32_t status_code, const std::string& message) {
-  const std::string layout = "(/,5X,'**** FATAL ERROR ****',/,5X,A)";
-  output_report.Write(layout, message);
-  runtime.Write(layout, message);
-  runtime.Flush();
-  error_stream.Write("(1X,'**** FATAL ERROR ****',/,1X,A)", message);
+  MessageLog log;
+  log.AddFatal(message);
+  log.WriteTo(*this);
   status = status_code;
 }
 

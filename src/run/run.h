@@ -11,7 +11,6 @@
 #include <unordered_map>
 
 #include "model/project_model.h"
-#include "run/cap_errors.h"
 #include "run/status.h"
 #include "text/text_out.h"
 
@@ -50,8 +49,6 @@ class Run {
   RunFiles files;
   RunDate date;
   int32_t status = kStatusOk;
-  // The shared error state of the cap analysis under way (0 to 3) and its failure counters.
-  CapErrors cap_errors;
 
   // Run files. A default-constructed Run writes them to memory (tests read Text()).
   text::TextOut output_report;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/criterion_common.h"
 #include "soil/equivalent_depth.h"
 #include "soil/sand_curve.h"
@@ -28,7 +27,7 @@ class ApiSand : public PyCriterion {
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
-    env.state.min_deflection = kMinDeflectionReset;
+    env.state.carry.min_deflection = kMinDeflectionReset;
     // A sand without friction has no curve: refused at the first node of the layer as at any
     // other.
     if (const int32_t status = ReadFrictionalSoil(
@@ -95,9 +94,9 @@ class ApiSand : public PyCriterion {
   }
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
-    const model::UnitLabels& u = env.run.model.units;
+    const model::UnitLabels& u = env.model.units;
     const double pi = 2.0 * std::asin(1.0);
-    env.run.output_report.Write(
+    env.Report(
         "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'PCT',7X,'PCD',/,"
         "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
         "/,37X,A2,16X,A3,A1,A2)",
@@ -119,9 +118,9 @@ class ApiSand : public PyCriterion {
 
 }  // namespace
 
-int32_t RunApiSand(run::Run& run, int32_t layer) {
+int32_t RunApiSand(CriterionEnv& env, int32_t layer) {
   ApiSand criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

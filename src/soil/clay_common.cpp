@@ -1,7 +1,5 @@
 #include "soil/clay_common.h"
 
-#include "run/run.h"
-
 namespace korva::soil {
 
 int32_t CheckClayStrain(CriterionEnv& env, const NodeSite& site, double e50) {
@@ -14,10 +12,11 @@ int32_t CheckClayStrain(CriterionEnv& env, const NodeSite& site, double e50) {
   const char* type = SoilTypeText(env.profile.soil_type[site.layer]);
   // The cap-level curve is formed with the cap's width.
   const char* what = site.cap_level ? "CAP" : "PILE";
-  env.run.output_report.Write(layout, site.layer, type, site.x, e50, what, site.b);
-  env.run.runtime.Write(layout, site.layer, type, site.x, e50, what, site.b);
-  env.run.runtime.Flush();
-  env.run.error_stream.Write(
+  env.out.Write(run::kToReport | run::kToRuntime, layout, site.layer, type, site.x, e50, what,
+                site.b);
+  env.out.FlushRuntime();
+  env.out.Write(
+      run::kToErrorStream,
       "(1X,'SOIL LAYER',I3,' (',A,'): AT X =',1P,E12.4,' THE STRAIN AT 50% STRESS (',E11.4,"
       "') OR THE ',A,' WIDTH (',E11.4,') IS NOT POSITIVE; NO P-Y CURVE CAN BE FORMED')",
       site.layer, type, site.x, e50, what, site.b);
@@ -25,7 +24,7 @@ int32_t CheckClayStrain(CriterionEnv& env, const NodeSite& site, double e50) {
 }
 
 ClayLabels ClayLabelsOf(const CriterionEnv& env) {
-  return {env.run.model.units.LengthUnit.c_str(), env.run.model.units.ForceUnit3.c_str()};
+  return {env.model.units.LengthUnit.c_str(), env.model.units.ForceUnit3.c_str()};
 }
 
 }  // namespace korva::soil

@@ -1,18 +1,15 @@
 #include "soil/criterion_common.h"
 
-#include "run/run.h"
-
 namespace korva::soil {
 
 int32_t StopCriterion(CriterionEnv& env, const NodeSite& site, const char* layout, const char* what,
                       int32_t status) {
-  env.run.output_report.Write(layout);
-  env.run.runtime.Write(layout);
-  env.run.runtime.Flush();
-  env.run.error_stream.Write(
-      "(1X,'PILE GROUP',I5,', SOIL LAYER',I3,' (',A,'), AT X =',1P,E12.4,': ',A)",
-      env.state.pile.pile, site.layer, SoilTypeText(env.profile.soil_type[site.layer]), site.x,
-      what);
+  env.out.Write(run::kToReport | run::kToRuntime, layout);
+  env.out.FlushRuntime();
+  env.out.Write(run::kToErrorStream,
+                "(1X,'PILE GROUP',I5,', SOIL LAYER',I3,' (',A,'), AT X =',1P,E12.4,': ',A)",
+                env.state.pile.pile, site.layer, SoilTypeText(env.profile.soil_type[site.layer]),
+                site.x, what);
   return status;
 }
 
@@ -24,13 +21,12 @@ int32_t CheckWidth(CriterionEnv& env, const NodeSite& site) {
       "' PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')";
   const char* type = SoilTypeText(env.profile.soil_type[site.layer]);
   const char* owner = site.cap_level ? "CAP" : "PILE";
-  env.run.output_report.Write(layout, site.layer, type, site.x, owner, site.b);
-  env.run.runtime.Write(layout, site.layer, type, site.x, owner, site.b);
-  env.run.runtime.Flush();
-  env.run.error_stream.Write(
-      "(1X,'PILE GROUP',I5,', SOIL LAYER',I3,' (',A,'), AT X =',1P,E12.4,': THE ',A,"
-      "' WIDTH (',E11.4,') IS NOT POSITIVE; NO P-Y CURVE CAN BE FORMED')",
-      env.state.pile.pile, site.layer, type, site.x, owner, site.b);
+  env.out.Write(run::kToReport | run::kToRuntime, layout, site.layer, type, site.x, owner, site.b);
+  env.out.FlushRuntime();
+  env.out.Write(run::kToErrorStream,
+                "(1X,'PILE GROUP',I5,', SOIL LAYER',I3,' (',A,'), AT X =',1P,E12.4,': THE ',A,"
+                "' WIDTH (',E11.4,') IS NOT POSITIVE; NO P-Y CURVE CAN BE FORMED')",
+                env.state.pile.pile, site.layer, type, site.x, owner, site.b);
   return run::kStatusPyWidthUndefined;
 }
 

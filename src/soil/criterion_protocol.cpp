@@ -2,30 +2,27 @@
 
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/plot_lines.h"
 
 namespace korva::soil {
 
 double CriterionEnv::Strength(double x, int32_t& status) const {
-  return StrengthAt(run, profile, x, status);
+  return StrengthAt(out, profile, x, status);
 }
 double CriterionEnv::FrictionAngle(double x, int32_t& status) const {
-  return FrictionAngleAt(run, profile, x, status);
+  return FrictionAngleAt(out, profile, x, status);
 }
 double CriterionEnv::AverageUnitWeight(double x, int32_t& status) const {
-  return AverageUnitWeightAbove(run, profile, x, status);
+  return AverageUnitWeightAbove(out, profile, x, status);
 }
 double CriterionEnv::AverageStrength(double x) const {
-  return AverageStrengthAbove(run, profile, x);
+  return AverageStrengthAbove(out, profile, x);
 }
 double CriterionEnv::PileWidth(double x) const {
   return pile::SectionWidthAt(sections, state.pile.property, x - state.pile.head_x);
 }
-double& CriterionEnv::Cycles() const { return run.model.control.current.cycles; }
-
 double PyCriterion::SecantModulus(const CriterionEnv& env, double y, double p) const {
-  if (y < env.state.min_deflection) return SmallDeflectionModulus(env);
+  if (y < env.state.carry.min_deflection) return SmallDeflectionModulus(env);
   return p * env.PMultiplier() / (y * env.YMultiplier());
 }
 
@@ -38,7 +35,7 @@ void PyCriterion::PrintedPoint(const CriterionEnv& env, const NodeSite& site, do
 
 void PyCriterion::PlotDepthLine(CriterionEnv& env, const NodeSite& site) {
   const double depth[] = {site.z};
-  env.run.plot.Put(ListDirectedLine(depth));
+  env.out.Add(run::kToPlot, ListDirectedLine(depth));
 }
 
 namespace {
@@ -53,7 +50,7 @@ double DepthForResistance(CriterionEnv& env, PyCriterion& criterion, const NodeS
   if (site.layer == 1 || rule == DepthRule::kGroundDepth) return site.z;
   DispatchState& s = env.state;
   const SoilProfile& prof = env.profile;
-  double& zeq = s.EquivalentDepth(s.pile.pile, site.layer);
+  double& zeq = s.carry.equivalent_depth[site.layer];
   if (site.first_node && env.kpyop == 0 && zeq < kEquivalentDepthUnset) {
     double above = 0.0;
     for (int32_t l = 1; l < site.layer; ++l) above += s.layer_resistance_sum[l];
@@ -99,20 +96,15 @@ void PrintCurve(CriterionEnv& env, PyCriterion& criterion, const NodeSite& site)
     double y_out = 0.0, p_out = 0.0;
     criterion.PrintedPoint(env, site, y, p, y_out, p_out);
     criterion.BeforePrintedPoint(env, static_cast<int32_t>(i + 1), y_out, p_out);
-    env.run.output_report.Write(criterion.ReportPointLayout(), y_out, p_out);
-    env.run.plot.Write(criterion.PlotPointLayout(), y_out, p_out);
+    env.out.Write(run::kToReport, criterion.ReportPointLayout(), y_out, p_out);
+    env.out.Write(run::kToPlot, criterion.PlotPointLayout(), y_out, p_out);
   }
 }
 
 }  // namespace
 
-int32_t RunCriterionProtocol(run::Run& run, int32_t layer, PyCriterion& criterion) {
-  DispatchState& s = run.State<DispatchState>();
-  const model::ControlParameters& control = run.model.control;
-  CriterionEnv env{run, run.State<SoilProfile>(), s, run.State<pile::SectionTable>()};
-  env.static_loading = control.current.loading_kind == 1;
-  env.kpyop = control.KPYOP;
-  env.cap_option = control.cap_embedded;
+int32_t RunCriterionProtocol(CriterionEnv& env, int32_t layer, PyCriterion& criterion) {
+  DispatchState& s = env.state;
   env.print = criterion.PrintsByKpyop() ? env.kpyop != 0 : s.print_mode;
 
   const int32_t jf = s.jf[layer];
@@ -147,7 +139,7 @@ int32_t RunCriterionProtocol(run::Run& run, int32_t layer, PyCriterion& criterio
         // the report and the plot output file is written.
         if (pass == 2 && cap_pass && env.cap_option == 1 && site.z <= embedment) continue;
       }
-      site.b = site.cap_level ? run.model.cap.width_zz : env.PileWidth(site.x);
+      site.b = site.cap_level ? env.model.cap.width_zz : env.PileWidth(site.x);
       site.first_evaluated = !evaluated;
       evaluated = true;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The frame that every p-y criterion runs in, and the interface a criterion implements.
 //
-// RunCriterionProtocol(run, layer, criterion) does, for one layer of the current pile:
+// RunCriterionProtocol(env, layer, criterion) does, for one layer of the current pile:
 //   passes     pass 1 (the cap-level pass) when the cap is embedded (cap option > 0) and the layer
 //              holds the head node: node 1 only, with the cap width when the option is 1; then
 //              pass 2 over the layer's nodes JF..JL.
@@ -13,32 +13,33 @@
 //              zz, the depth for the ultimate resistance: z in the first layer; in a lower layer
 //              X - XT(layer) + EquivalentDepth(pile, layer), the equivalent depth computed by
 //              criterion.EquivalentDepth at the layer's first node in the analysis (KPYOP 0) when
-//              not yet known, plus the correction of the criterion's DepthRule;
+//              not yet known (kept in the pile's carried depths), plus the correction of the
+//              criterion's DepthRule;
 //              criterion.Ultimate (pu and the curve constants at zz);
 //              analysis: y = |NodeDeflection(j)| (the cap deflection in the cap-level pass),
 //              p = criterion.Resistance(y), modulus = criterion.SecantModulus(y, p), and in the
 //              cap-level pass p is kept as the cap-level resistance;
-//              PrintMode: criterion.PrintHeading, the depth line to the plot output file, and for
-//              each deflection of the default list (or of the request) the scaled point to the
-//              output report and the plot output file;
+//              PrintMode: criterion.PrintHeading, the depth line for the plot output file, and
+//              for each deflection of the default list (or of the request) the scaled point for
+//              the output report and the plot output file (all to the env's log);
 //              criterion.AddLayerResistance (its LayerResistanceSum increments).
 //
 // A new criterion derives from PyCriterion, keeps the values of the current node as members, and
 // overrides the options below where it departs from the frame. Criteria that depart too far
 // (user curves) write their own node loop with the same helpers. Values that must persist between
-// nodes or calls belong in a state struct (DispatchState or the criterion's own run.State<>).
+// nodes belong in DispatchState; values carried between dispatches in DispatchState::carry. A
+// criterion writes nothing to the run: its warnings and printed lines go to env.out.
 
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
+#include "model/project_model.h"
 #include "pile/section_table.h"
+#include "run/message_log.h"
 #include "soil/py_dispatch.h"
 #include "soil/soil_profile.h"
-
-namespace korva::run {
-class Run;
-}
 
 namespace korva::soil {
 
@@ -66,12 +67,14 @@ struct NodeSite {
   double h = 0.0;                // node spacing
 };
 
-// What a criterion sees of the run while it treats a layer.
+// What a criterion sees while it treats a layer: the run-wide data it reads, the dispatch state of
+// the pile, and the log that receives its warnings and printed lines.
 struct CriterionEnv {
-  run::Run& run;
+  const model::ProjectModel& model;
   const SoilProfile& profile;
   DispatchState& state;
   const pile::SectionTable& sections;
+  run::MessageLog& out;
   bool static_loading = true;  // loading type of the current analysis
   bool print = false;          // printing the curve (PrintMode, or KPYOP for some criteria)
   int32_t kpyop = 0;
@@ -88,9 +91,14 @@ struct CriterionEnv {
   double Rqd(double x) const { return RqdAt(profile, x); }
   // Width of the current pile at X (its section at X - X(head)).
   double PileWidth(double x) const;
-  // The run's number of cycles (the current analysis's), which some criteria set.
-  double& Cycles() const;
+  // The number of cycles in force (carried between dispatches), which some criteria set.
+  double& Cycles() const { return state.carry.cycles; }
   double PMultiplier() const { return state.pile.p_multiplier; }
+  // A line for the output report (the printed blocks and warnings of the criteria).
+  template <class... Args>
+  void Report(std::string_view layout, const Args&... values) const {
+    out.Write(run::kToReport, layout, values...);
+  }
   double YMultiplier() const { return state.pile.y_multiplier; }
 };
 
@@ -142,7 +150,7 @@ class PyCriterion {
 };
 
 // Runs `criterion` over layer `layer` of the current pile; returns 0 or the status that ended it.
-int32_t RunCriterionProtocol(run::Run& run, int32_t layer, PyCriterion& criterion);
+int32_t RunCriterionProtocol(CriterionEnv& env, int32_t layer, PyCriterion& criterion);
 
 // The first-layer rule of the clay criteria: when the ground line lies at or above the pile head
 // (GS <= 0) and the first layer has gathered no resistance, it is given -0.5 pu GS (the soil

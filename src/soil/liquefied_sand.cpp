@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 
-#include "run/run.h"
 #include "soil/criterion_common.h"
 
 namespace korva::soil {
@@ -54,8 +53,8 @@ class LiquefiedSand : public PyCriterion {
     if (status != 0) return status;
     (void)env.Strength(site.x, status);  // read with the layer data, not used by the curve
     if (status != 0) return status;
-    env.state.min_deflection = kMinDeflectionPerWidth * site.b;
-    units_code_ = env.run.model.control.units_code;
+    env.state.carry.min_deflection = kMinDeflectionPerWidth * site.b;
+    units_code_ = env.model.control.units_code;
     return 0;
   }
 
@@ -111,8 +110,8 @@ class LiquefiedSand : public PyCriterion {
   }
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
-    const model::UnitLabels& u = env.run.model.units;
-    env.run.output_report.Write(
+    const model::UnitLabels& u = env.model.units;
+    env.Report(
         "(/,/,7X,'p-y Curve Computed Using Liquefied Sand Criteria',/,7X,'Depth below ground "
         "surface       = ',F12.3,1X,A2,/,7X,'Diameter                         = ',F12.3,1X,A2,"
         "/,7X,'Gamma Avg                        = ',F12.5,1X,A3,A1,2A2,A1,/,7X,'Pu             "
@@ -150,9 +149,9 @@ class LiquefiedSand : public PyCriterion {
 
 }  // namespace
 
-int32_t RunLiquefiedSand(run::Run& run, int32_t layer) {
+int32_t RunLiquefiedSand(CriterionEnv& env, int32_t layer) {
   LiquefiedSand criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

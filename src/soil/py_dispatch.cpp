@@ -6,21 +6,22 @@
 #include <string>
 
 #include "run/run.h"
+#include "soil/criterion_protocol.h"
 
 namespace korva::soil {
 
 // The criteria, one runner per soil type (each in its own file).
-int32_t RunSoftClay(run::Run& run, int32_t layer);
-int32_t RunStiffClayBelowWater(run::Run& run, int32_t layer);
-int32_t RunStiffClayAboveWater(run::Run& run, int32_t layer);
-int32_t RunStiffClayInitialK(run::Run& run, int32_t layer);
-int32_t RunSand(run::Run& run, int32_t layer);
-int32_t RunUserCurves(run::Run& run, int32_t layer);
-int32_t RunVuggyLimestone(run::Run& run, int32_t layer);
-int32_t RunSilt(run::Run& run, int32_t layer);
-int32_t RunApiSand(run::Run& run, int32_t layer);
-int32_t RunWeakRock(run::Run& run, int32_t layer);
-int32_t RunLiquefiedSand(run::Run& run, int32_t layer);
+int32_t RunSoftClay(CriterionEnv& env, int32_t layer);
+int32_t RunStiffClayBelowWater(CriterionEnv& env, int32_t layer);
+int32_t RunStiffClayAboveWater(CriterionEnv& env, int32_t layer);
+int32_t RunStiffClayInitialK(CriterionEnv& env, int32_t layer);
+int32_t RunSand(CriterionEnv& env, int32_t layer);
+int32_t RunUserCurves(CriterionEnv& env, int32_t layer);
+int32_t RunVuggyLimestone(CriterionEnv& env, int32_t layer);
+int32_t RunSilt(CriterionEnv& env, int32_t layer);
+int32_t RunApiSand(CriterionEnv& env, int32_t layer);
+int32_t RunWeakRock(CriterionEnv& env, int32_t layer);
+int32_t RunLiquefiedSand(CriterionEnv& env, int32_t layer);
 
 namespace {
 
@@ -57,21 +58,26 @@ constexpr const char* kSoilTypeTexts[] = {
     "THE SOIL IS A LIQUEFIED SAND",
 };
 
-const model::PileProperty& PropertyOf(run::Run& run, const PileSoilContext& pile) {
-  const auto& props = run.model.properties;
+// The pile's property, or null with the fatal message in `log` and its status in `status` when
+// the input does not give it or the solver cannot hold its increments.
+const model::PileProperty* PropertyOf(const model::ProjectModel& model, const PileSoilContext& pile,
+                                      run::MessageLog& log, int32_t& status) {
+  const auto& props = model.properties;
   if (pile.property < 1 || pile.property > static_cast<int32_t>(props.size())) {
-    run.Fatal(run::kStatusInputReference,
-              "PILE GROUP " + std::to_string(pile.pile) + " REFERS TO PILE PROPERTY " +
-                  std::to_string(pile.property) + ", WHICH THE INPUT DATA FILE DOES NOT GIVE");
+    log.AddFatal("PILE GROUP " + std::to_string(pile.pile) + " REFERS TO PILE PROPERTY " +
+                 std::to_string(pile.property) + ", WHICH THE INPUT DATA FILE DOES NOT GIVE");
+    status = run::kStatusInputReference;
+    return nullptr;
   }
   const model::PileProperty& p = props[pile.property - 1];
   if (p.increments < 1 || p.increments > model::kMaxPileIncrements) {
-    run.Fatal(run::kStatusInputCapacity,
-              "PILE PROPERTY " + std::to_string(pile.property) + ": THE NUMBER OF INCREMENTS (" +
-                  std::to_string(p.increments) + ") MUST LIE BETWEEN 1 AND " +
-                  std::to_string(model::kMaxPileIncrements));
+    log.AddFatal("PILE PROPERTY " + std::to_string(pile.property) + ": THE NUMBER OF INCREMENTS (" +
+                 std::to_string(p.increments) + ") MUST LIE BETWEEN 1 AND " +
+                 std::to_string(model::kMaxPileIncrements));
+    status = run::kStatusInputCapacity;
+    return nullptr;
   }
-  return p;
+  return &p;
 }
 
 }  // namespace
@@ -95,18 +101,35 @@ const char* SoilTypeSecondLine(int32_t soil_type) {
   return soil_type == kStiffClayInitialK ? " USING INITIAL K VALUE" : "";
 }
 
-double& DispatchState::EquivalentDepth(int32_t pile, int32_t layer) {
-  if (pile < 1) pile = 1;
-  if (static_cast<std::size_t>(pile) > equivalent_depth_.size()) {
-    equivalent_depth_.resize(pile, std::array<double, kMaxLayers + 1>{});
+SoilCarry SoilCarryState::For(int32_t pile) const {
+  SoilCarry c;
+  c.min_deflection = min_deflection;
+  c.cycles = cycles;
+  if (pile >= 1 && static_cast<std::size_t>(pile) <= equivalent_depths.size()) {
+    c.equivalent_depth = equivalent_depths[pile - 1];
   }
-  return equivalent_depth_[pile - 1][layer];
+  return c;
 }
 
-PileSoilContext PileSoilContextFor(const run::Run& run, int32_t pile) {
+void SoilCarryState::Keep(int32_t pile, const SoilCarry& carry) {
+  min_deflection = carry.min_deflection;
+  cycles = carry.cycles;
+  if (pile < 1) return;
+  if (static_cast<std::size_t>(pile) > equivalent_depths.size()) {
+    equivalent_depths.resize(pile, EquivalentDepths{});
+  }
+  equivalent_depths[pile - 1] = carry.equivalent_depth;
+}
+
+SoilInputs SoilInputsOf(run::Run& run) {
+  return {run.model, run.State<SoilProfile>(), run.State<pile::SectionTable>(),
+          run.model.control.KPYOP, run.model.control.current.loading_kind == 1};
+}
+
+PileSoilContext PileSoilContextFor(const model::ProjectModel& model, int32_t pile) {
   PileSoilContext c;
   c.pile = pile;
-  const auto& groups = run.model.pile_groups;
+  const auto& groups = model.pile_groups;
   if (pile >= 1 && pile <= static_cast<int32_t>(groups.size())) {
     const model::PileGroup& g = groups[pile - 1];
     c.property = g.property;
@@ -116,13 +139,17 @@ PileSoilContext PileSoilContextFor(const run::Run& run, int32_t pile) {
   return c;
 }
 
-void AssignNodesToLayers(run::Run& run, int32_t fatal_status) {
-  DispatchState& s = run.State<DispatchState>();
-  const SoilProfile& prof = run.State<SoilProfile>();
-  const model::PileProperty& prop = PropertyOf(run, s.pile);
+int32_t AssignNodesToLayers(const SoilInputs& in, DispatchState& s, run::MessageLog& log,
+                            int32_t fatal_status) {
+  const SoilProfile& prof = in.profile;
+  int32_t status = 0;
+  const model::PileProperty* property = PropertyOf(in.model, s.pile, log, status);
+  if (property == nullptr) return status;
+  const model::PileProperty& prop = *property;
   const int32_t nl = prof.nl;
 
   s.print_mode = false;
+  s.layout_pile = 0;
   s.nn = prop.increments + 1;
   s.h = prop.length / prop.increments;
   s.jf.fill(0);
@@ -144,27 +171,28 @@ void AssignNodesToLayers(run::Run& run, int32_t fatal_status) {
   }
   s.node_x[s.nn + 1] = s.node_x[s.nn] + s.h;
 
-  const auto& groups = run.model.pile_groups;
-  const bool input_curves = run.model.control.user_py_curves == 1 && s.pile.pile >= 1 &&
+  const auto& groups = in.model.pile_groups;
+  const bool input_curves = in.model.control.user_py_curves == 1 && s.pile.pile >= 1 &&
                             s.pile.pile <= static_cast<int32_t>(groups.size()) &&
                             groups[s.pile.pile - 1].py_curve >= 0;
-  if (input_curves || nl == 0) return;
+  if (input_curves || nl == 0) {
+    s.layout_pile = s.pile.pile;
+    return 0;
+  }
 
   for (int32_t j = 2; j <= s.nn; ++j) {
     if (s.node_x[j] > prof.xb[nl]) {
-      const std::string& lu3 = run.model.units.LengthUnit3;
+      const std::string& lu3 = in.model.units.LengthUnit3;
       const char* layout =
           "(/,/,/,5X,'**** FATAL ERROR ****',/,5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
           "', EXTENDS BELOW THE',/,5X,'BOTTOM OF THE DEEPEST LAYER.')";
-      run.output_report.Write(layout, prop.length, lu3);
-      run.runtime.Write(layout, prop.length, lu3);
-      run.runtime.Flush();
-      run.error_stream.Write(
-          "(1X,'PILE GROUP',I5,': THE TIP AT X =',1P,G13.5,' LIES BELOW THE BOTTOM OF THE',"
-          "' DEEPEST SOIL LAYER, X =',G13.5)",
-          s.pile.pile, s.node_x[s.nn], prof.xb[nl]);
-      run.status = fatal_status;
-      throw run::StopRun{fatal_status};
+      log.Write(run::kToReport | run::kToRuntime, layout, prop.length, lu3);
+      log.FlushRuntime();
+      log.Write(run::kToErrorStream,
+                "(1X,'PILE GROUP',I5,': THE TIP AT X =',1P,G13.5,' LIES BELOW THE BOTTOM OF THE',"
+                "' DEEPEST SOIL LAYER, X =',G13.5)",
+                s.pile.pile, s.node_x[s.nn], prof.xb[nl]);
+      return fatal_status;
     }
   }
 
@@ -186,12 +214,17 @@ void AssignNodesToLayers(run::Run& run, int32_t fatal_status) {
     if (s.jl[l] < s.jf[l]) s.jf[l] = s.jl[l] = 0;  // no node lies inside this layer
   }
   if (s.jf[nl] != 0) s.jl[nl] = s.nn;
+  s.layout_pile = s.pile.pile;
+  return 0;
 }
 
-int32_t ComputeLayerSoilModuli(run::Run& run) {
-  DispatchState& s = run.State<DispatchState>();
-  const SoilProfile& prof = run.State<SoilProfile>();
-  const int32_t kpyop = run.model.control.KPYOP;
+int32_t ComputeLayerSoilModuli(const SoilInputs& in, DispatchState& s, run::MessageLog& log) {
+  const SoilProfile& prof = in.profile;
+  const int32_t kpyop = in.kpyop;
+  CriterionEnv env{in.model, prof, s, in.sections, log};
+  env.static_loading = in.static_loading;
+  env.kpyop = kpyop;
+  env.cap_option = in.model.control.cap_embedded;
 
   // GS is the ground line of the pile being treated, whatever the mode: a printed curve of pile g
   // must not depend on which pile the analysis treated last.
@@ -207,7 +240,7 @@ int32_t ComputeLayerSoilModuli(run::Run& run) {
   for (int32_t i = 1; i <= prof.nl; ++i) {
     if (s.jf[i] == 0) continue;
     if (kpyop == 0 && s.jf[i] == s.nn && s.jl[i] == s.nn) continue;  // only the tip
-    const int32_t layer_status = CriterionFor(prof.soil_type[i])(run, i);
+    const int32_t layer_status = CriterionFor(prof.soil_type[i])(env, i);
     if (layer_status != 0 && status == 0) status = layer_status;
   }
   if (status == 0) {
@@ -218,13 +251,17 @@ int32_t ComputeLayerSoilModuli(run::Run& run) {
   return status;
 }
 
-int32_t SetUpPrintNode(run::Run& run, const PileSoilContext& pile, double depth,
-                       std::span<const double> deflections) {
-  DispatchState& s = run.State<DispatchState>();
-  const SoilProfile& prof = run.State<SoilProfile>();
-  const model::PileProperty& prop = PropertyOf(run, pile);
+int32_t SetUpPrintNode(const SoilInputs& in, DispatchState& s, const PileSoilContext& pile,
+                       double depth, std::span<const double> deflections) {
+  const SoilProfile& prof = in.profile;
+  run::MessageLog ignored;
+  int32_t status = 0;
+  const model::PileProperty* property = PropertyOf(in.model, pile, ignored, status);
+  if (property == nullptr) return 0;
+  const model::PileProperty& prop = *property;
   s.pile = pile;
   s.print_mode = true;
+  s.layout_pile = 0;
   s.nn = 1;
   s.h = prop.length / prop.increments;
   s.node_x[1] = depth;

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/criterion_common.h"
 #include "soil/equivalent_depth.h"
 #include "soil/sand_curve.h"
@@ -64,9 +63,9 @@ class Sand : public PyCriterion {
   }
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
-    const model::UnitLabels& u = env.run.model.units;
+    const model::UnitLabels& u = env.model.units;
     const double pi = 2.0 * std::asin(1.0);
-    env.run.output_report.Write(
+    env.Report(
         "(/,11X,'DEPTH BELOW GS',6X,'DIAM',6X,'PHI',5X,'GAMMA',10X,'A',9X,'B',15X,'PCT',7X,"
         "'PCD',/,17X,A2,13X,A2,13X,A3,A1,A2,A2,A1,/,10X,F10.2,5X,2F10.2,E10.2,2F10.2,10X,"
         "2E10.2,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)",
@@ -88,9 +87,9 @@ class Sand : public PyCriterion {
 
 }  // namespace
 
-int32_t RunSand(run::Run& run, int32_t layer) {
+int32_t RunSand(CriterionEnv& env, int32_t layer) {
   Sand criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

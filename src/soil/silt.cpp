@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/criterion_common.h"
 #include "soil/equivalent_depth.h"
 #include "soil/sand_curve.h"
@@ -26,7 +25,7 @@ class Silt : public PyCriterion {
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
-    env.state.min_deflection = kMinDeflectionReset;
+    env.state.carry.min_deflection = kMinDeflectionReset;
     // A silt without friction is refused at every node, the first of the layer included.
     if (const int32_t status = ReadFrictionalSoil(
             env, site, soil_,
@@ -97,9 +96,9 @@ class Silt : public PyCriterion {
   }
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
-    const model::UnitLabels& u = env.run.model.units;
+    const model::UnitLabels& u = env.model.units;
     const double pi = 4.0 * std::atan(1.0);
-    env.run.output_report.Write(
+    env.Report(
         "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'Puc',7X,'Puí',/,"
         "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
         "/,37X,A2,16X,A3,A1,A2)",
@@ -127,9 +126,9 @@ class Silt : public PyCriterion {
 
 }  // namespace
 
-int32_t RunSilt(run::Run& run, int32_t layer) {
+int32_t RunSilt(CriterionEnv& env, int32_t layer) {
   Silt criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

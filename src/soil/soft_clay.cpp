@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/clay_common.h"
 #include "soil/equivalent_depth.h"
 
@@ -57,7 +56,7 @@ class SoftClay : public PyCriterion {
   }
 
   double SmallDeflectionModulus(const CriterionEnv& env) const override {
-    return 0.5 * pu_ * std::pow(y50_ / env.state.min_deflection, 2.0 / 3.0) / y50_;
+    return 0.5 * pu_ * std::pow(y50_ / env.state.carry.min_deflection, 2.0 / 3.0) / y50_;
   }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
@@ -82,20 +81,20 @@ class SoftClay : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const ClayLabels u = ClayLabelsOf(env);
-    auto& out = env.run.output_report;
-    out.Write(
+    env.Report(
         "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,6X,A3,A1,"
         "A2,A2,A1,3X,A3,A1,A2,A2,A1)",
         u.length, u.length, u.force, model::kLabelSlash, u.length, model::kLabelPower,
         model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
         model::kLabelThree);
-    out.Write("(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)", site.z, site.b, c_, gamma_, e50_);
-    out.Write("(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)", u.length, u.force, model::kLabelSlash, u.length);
+    env.Report("(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)", site.z, site.b, c_, gamma_, e50_);
+    env.Report("(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)", u.length, u.force, model::kLabelSlash,
+               u.length);
   }
 
   void BeforePrintedPoint(CriterionEnv& env, int32_t i, double y, double /*p*/) override {
-    if (i > 1 && y < env.state.min_deflection) {
-      env.run.output_report.Write(
+    if (i > 1 && y < env.state.carry.min_deflection) {
+      env.Report(
           "(/,29X,'**** WARNING ****',/,5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM',/,5X,"
           "'USED A SOIL MODULUS OF ',E12.4)",
           SmallDeflectionModulus(env));
@@ -110,9 +109,9 @@ class SoftClay : public PyCriterion {
 
 }  // namespace
 
-int32_t RunSoftClay(run::Run& run, int32_t layer) {
+int32_t RunSoftClay(CriterionEnv& env, int32_t layer) {
   SoftClay criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "run/message_log.h"
 #include "run/run.h"
 
 namespace korva::soil {
@@ -95,9 +96,8 @@ double Lookup(const SoilProfile& p, const PointList& v, double x) {
   return out;
 }
 
-void WriteBoth(run::Run& run, const char* layout, double x) {
-  run.output_report.Write(layout, x);
-  run.runtime.Write(layout, x);
+void WriteBoth(run::MessageLog& log, const char* layout, double x) {
+  log.Write(run::kToReport | run::kToRuntime, layout, x);
 }
 
 }  // namespace
@@ -146,10 +146,10 @@ double Strain50At(const SoilProfile& p, double x) { return Lookup(p, p.e50, x); 
 double RockModulusAt(const SoilProfile& p, double x) { return Lookup(p, p.er, x); }
 double RqdAt(const SoilProfile& p, double x) { return Lookup(p, p.rqd, x); }
 
-double StrengthAt(run::Run& run, const SoilProfile& p, double x, int32_t& status) {
+double StrengthAt(run::MessageLog& log, const SoilProfile& p, double x, int32_t& status) {
   double out = 0.0;
   if (Interpolate(p, p.c, x, BoundaryRule::kLowerLayer, out)) return out;
-  WriteBoth(run,
+  WriteBoth(log,
             "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.1,' IS BEYOND THE EXTENT OF',"
             "/,5X,'THE INPUT STRENGTH CURVE')",
             x);
@@ -157,10 +157,10 @@ double StrengthAt(run::Run& run, const SoilProfile& p, double x, int32_t& status
   return 0.0;
 }
 
-double FrictionAngleAt(run::Run& run, const SoilProfile& p, double x, int32_t& status) {
+double FrictionAngleAt(run::MessageLog& log, const SoilProfile& p, double x, int32_t& status) {
   double out = 0.0;
   if (Interpolate(p, p.phi, x, BoundaryRule::kMean, out)) return out;
-  WriteBoth(run,
+  WriteBoth(log,
             "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.1,' IS BEYOND THE EXTENT OF',"
             "/,5X,'THE INPUT PHI CURVE')",
             x);
@@ -187,7 +187,8 @@ double SolverSubgradeModulusAt(const SoilProfile& p, double x, int32_t units_cod
   return value;
 }
 
-double AverageUnitWeightAbove(run::Run& run, const SoilProfile& p, double x, int32_t& status) {
+double AverageUnitWeightAbove(run::MessageLog& log, const SoilProfile& p, double x,
+                              int32_t& status) {
   constexpr double kTinyDepth = double(1.0e-6f);
   if (p.np < 1) return 0.0;
   const double x0 = p.xt[1];
@@ -213,7 +214,7 @@ double AverageUnitWeightAbove(run::Run& run, const SoilProfile& p, double x, int
     sum += ((p.xw[k] - p.xw[k - 1]) / depth) * (p.w[k] + p.w[k - 1]) / 2.0;
   }
   if (x <= p.xw[p.np]) return sum;
-  WriteBoth(run,
+  WriteBoth(log,
             "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',"
             "5X,'THE INPUT CURVE FOR UNIT WEIGHT')",
             x);
@@ -221,7 +222,7 @@ double AverageUnitWeightAbove(run::Run& run, const SoilProfile& p, double x, int
   return 0.0;
 }
 
-double AverageStrengthAbove(run::Run& run, const SoilProfile& p, double x) {
+double AverageStrengthAbove(run::MessageLog& log, const SoilProfile& p, double x) {
   constexpr double kTinyDepth = double(1.0e-6f);
   if (p.np < 2) return 0.0;
   const double x0 = p.xt[1];
@@ -229,7 +230,7 @@ double AverageStrengthAbove(run::Run& run, const SoilProfile& p, double x) {
   const double depth = x - x0;
   if (depth < kTinyDepth) {
     int32_t ignored = 0;
-    return StrengthAt(run, p, x, ignored);
+    return StrengthAt(log, p, x, ignored);
   }
   double sum = 0.0;
   const auto partial = [&](int32_t k) {
@@ -251,12 +252,36 @@ double AverageStrengthAbove(run::Run& run, const SoilProfile& p, double x) {
   }
   if (x <= p.x[p.np]) return sum;
   // Below the strength profile: warn, then extend the last segment down to X.
-  run.output_report.Write(
+  log.Write(
+      run::kToReport,
       "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF THE/',"
       "5X,'INPUT CURVE FOR STRENGTH')",
       x);
   partial(p.np);
   return sum;
+}
+
+// The same lookups for callers that write their warnings straight to the run (analysis
+// preparation, which runs one thing at a time).
+double StrengthAt(run::Run& run, const SoilProfile& p, double x, int32_t& status) {
+  run::MessageLog log;
+  const double v = StrengthAt(log, p, x, status);
+  log.WriteTo(run);
+  return v;
+}
+
+double FrictionAngleAt(run::Run& run, const SoilProfile& p, double x, int32_t& status) {
+  run::MessageLog log;
+  const double v = FrictionAngleAt(log, p, x, status);
+  log.WriteTo(run);
+  return v;
+}
+
+double AverageUnitWeightAbove(run::Run& run, const SoilProfile& p, double x, int32_t& status) {
+  run::MessageLog log;
+  const double v = AverageUnitWeightAbove(log, p, x, status);
+  log.WriteTo(run);
+  return v;
 }
 
 }  // namespace korva::soil

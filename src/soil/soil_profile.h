@@ -21,6 +21,7 @@
 #include <cstdint>
 
 #include "model/capacities.h"
+#include "run/message_log.h"
 
 namespace korva::run {
 class Run;
@@ -89,12 +90,12 @@ double RockModulusAt(const SoilProfile& prof, double x);
 double RqdAt(const SoilProfile& prof, double x);
 
 // Strength (cohesion) at X. On a boundary the lower layer's value (the upper one's when the lower
-// layer's is absent). Below the last point: the strength-curve warning to the output report and
-// runtime file, status 23, and 0.
-double StrengthAt(run::Run& run, const SoilProfile& prof, double x, int32_t& status);
+// layer's is absent). Below the last point: the strength-curve warning (for the output report and
+// runtime file) to `log`, status 23, and 0.
+double StrengthAt(run::MessageLog& log, const SoilProfile& prof, double x, int32_t& status);
 // Friction angle (radians) at X, with the boundary mean. Below the last point: the phi-curve
 // warning, status 24, and 0.
-double FrictionAngleAt(run::Run& run, const SoilProfile& prof, double x, int32_t& status);
+double FrictionAngleAt(run::MessageLog& log, const SoilProfile& prof, double x, int32_t& status);
 
 // Subgrade modulus for the starting soil moduli of the lateral pile solvers: 0 above the first
 // point, the plain mean on a boundary, and a result of magnitude at most 1.0E-4 replaced by
@@ -104,10 +105,17 @@ double SolverSubgradeModulusAt(const SoilProfile& prof, double x, int32_t units_
 // Depth-weighted mean effective unit weight ("GAMMA AVG") from the top of the profile down to X.
 // 0 above the top; the first positive unit weight at the top. Below the last point: the
 // unit-weight warning to the output report and runtime file, status 22, and 0.
-double AverageUnitWeightAbove(run::Run& run, const SoilProfile& prof, double x, int32_t& status);
+double AverageUnitWeightAbove(run::MessageLog& log, const SoilProfile& prof, double x,
+                              int32_t& status);
 // Depth-weighted mean strength from the top of the profile down to X (the average strength of the
-// first layer). Below the last point it writes its warning to the output report only and
+// first layer). Below the last point it logs its warning for the output report only and
 // extends the last segment; it never sets a status.
-double AverageStrengthAbove(run::Run& run, const SoilProfile& prof, double x);
+double AverageStrengthAbove(run::MessageLog& log, const SoilProfile& prof, double x);
+
+// StrengthAt, FrictionAngleAt and AverageUnitWeightAbove for callers that write the warnings
+// straight to the run files (analysis preparation).
+double StrengthAt(run::Run& run, const SoilProfile& prof, double x, int32_t& status);
+double FrictionAngleAt(run::Run& run, const SoilProfile& prof, double x, int32_t& status);
+double AverageUnitWeightAbove(run::Run& run, const SoilProfile& prof, double x, int32_t& status);
 
 }  // namespace korva::soil

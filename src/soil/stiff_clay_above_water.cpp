@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/clay_common.h"
 #include "soil/equivalent_depth.h"
 
@@ -63,7 +62,7 @@ class StiffClayAboveWater : public PyCriterion {
 
   double SmallDeflectionModulus(const CriterionEnv& env) const override {
     if (initial_k_) return es0_;
-    return 0.5 * pu_ * std::pow(y50_ / env.state.min_deflection, 0.75) / y50_;
+    return 0.5 * pu_ * std::pow(y50_ / env.state.carry.min_deflection, 0.75) / y50_;
   }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
@@ -78,7 +77,7 @@ class StiffClayAboveWater : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const ClayLabels u = ClayLabelsOf(env);
-    env.run.output_report.Write(
+    env.Report(
         "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',6X,'GAMMA',7X,'E50',/,16X,A2,12X,"
         "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,3E10.2,E12.4,/,38X,'Y',19X,'P',/,38X,"
         "A2,15X,A3,A1,A2)",
@@ -98,14 +97,14 @@ class StiffClayAboveWater : public PyCriterion {
 
 }  // namespace
 
-int32_t RunStiffClayAboveWater(run::Run& run, int32_t layer) {
+int32_t RunStiffClayAboveWater(CriterionEnv& env, int32_t layer) {
   StiffClayAboveWater criterion(false);
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
-int32_t RunStiffClayInitialK(run::Run& run, int32_t layer) {
+int32_t RunStiffClayInitialK(CriterionEnv& env, int32_t layer) {
   StiffClayAboveWater criterion(true);
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

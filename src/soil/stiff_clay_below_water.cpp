@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/clay_common.h"
 #include "soil/clay_factors.h"
 #include "soil/equivalent_depth.h"
@@ -123,16 +122,15 @@ class StiffClayBelowWater : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const ClayLabels u = ClayLabelsOf(env);
-    auto& out = env.run.output_report;
-    out.Write(
+    env.Report(
         "(/,9X,'DEPTH BELOW GS',6X,'DIAM',8X,'C',9X,'CAVG',6X,'GAMMA',8X,'E50',/,15X,A2,13X,"
         "A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,/,9X,F10.2,5X,F10.3,3(1X,E10.2),E12.4)",
         u.length, u.length, u.force, model::kLabelSlash, u.length, model::kLabelPower,
         model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
         model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
         model::kLabelThree, site.z, site.b, c_, ca_, gamma_, e50_);
-    out.Write("(/,13X,'AS =',F3.2,5X,'AC =',F3.2,5X,'Y,',A2,13X,'P,',A3,A1,A2)", as_, ac_, u.length,
-              u.force, model::kLabelSlash, u.length);
+    env.Report("(/,13X,'AS =',F3.2,5X,'AC =',F3.2,5X,'Y,',A2,13X,'P,',A3,A1,A2)", as_, ac_,
+               u.length, u.force, model::kLabelSlash, u.length);
   }
 
   const char* ReportPointLayout() const override { return "(21X,2F20.3)"; }
@@ -145,9 +143,9 @@ class StiffClayBelowWater : public PyCriterion {
 
 }  // namespace
 
-int32_t RunStiffClayBelowWater(run::Run& run, int32_t layer) {
+int32_t RunStiffClayBelowWater(CriterionEnv& env, int32_t layer) {
   StiffClayBelowWater criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

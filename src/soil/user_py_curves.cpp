@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "run/run.h"
+#include "soil/criterion_protocol.h"
 #include "soil/py_dispatch.h"
 #include "soil/soil_profile.h"
 
@@ -33,25 +33,26 @@ UserSetValue Single(const model::UserPyCurve& curve, double y, double pm, double
   return {reaches, v.modulus, v.resistance, v.ultimate};
 }
 
-// The set of pile `pile` (the absolute value of its reference); a reference the input does not
-// give stops the run.
-const model::UserPySet& SetOfPile(run::Run& run, int32_t pile) {
-  const auto& groups = run.model.pile_groups;
+// The set of pile `pile` (the absolute value of its reference); null, with the fatal message in
+// `log`, for a reference the input does not give.
+const model::UserPySet* SetOfPile(const model::ProjectModel& model, int32_t pile,
+                                  run::MessageLog& log) {
+  const auto& groups = model.pile_groups;
   const int32_t ref = pile >= 1 && pile <= static_cast<int32_t>(groups.size())
                           ? std::abs(groups[pile - 1].py_curve)
                           : 0;
-  const auto& sets = run.model.user_py_sets;
+  const auto& sets = model.user_py_sets;
   if (ref < 1 || ref > static_cast<int32_t>(sets.size())) {
-    run.Fatal(run::kStatusInputReference,
-              "PILE GROUP " + std::to_string(pile) + " REFERS TO USER P-Y CURVE SET " +
-                  std::to_string(ref) + ", WHICH THE INPUT DATA FILE DOES NOT GIVE");
+    log.AddFatal("PILE GROUP " + std::to_string(pile) + " REFERS TO USER P-Y CURVE SET " +
+                 std::to_string(ref) + ", WHICH THE INPUT DATA FILE DOES NOT GIVE");
+    return nullptr;
   }
-  return sets[ref - 1];
+  return &sets[ref - 1];
 }
 
 // |deflection| raised to MinDeflection (a secant modulus needs a deflection above 0).
 double DeflectionFor(const DispatchState& s, double deflection) {
-  const double y = std::max(std::abs(deflection), s.min_deflection);
+  const double y = std::max(std::abs(deflection), s.carry.min_deflection);
   return y > 0.0 ? y : kMinDeflectionReset;
 }
 
@@ -110,18 +111,20 @@ UserSetValue EvaluateUserPySet(const model::UserPySet& set, double x, double y, 
 // Soil type 5: the layer's nodes take their moduli from the set of the pile. A node below the
 // deepest curve takes the deepest curve: the soil below the set is taken as the last soil the
 // user described (the message tells the engineer that the curves stop short).
-int32_t RunUserCurves(run::Run& run, int32_t layer) {
-  DispatchState& s = run.State<DispatchState>();
+int32_t RunUserCurves(CriterionEnv& env, int32_t layer) {
+  DispatchState& s = env.state;
   // A printed p-y curve is not generated in a layer of user curves (the print request is
   // refused before the dispatch); there is nothing to print here.
   if (s.print_mode) return 0;
-  const model::UserPySet& set = SetOfPile(run, s.pile.pile);
+  const model::UserPySet* found = SetOfPile(env.model, s.pile.pile, env.out);
+  if (found == nullptr) return run::kStatusInputReference;
+  const model::UserPySet& set = *found;
   const int32_t jf = s.jf[layer];
   const int32_t jl = s.jl[layer];
   const double pm = s.pile.p_multiplier;
   const double ym = s.pile.y_multiplier;
   // Only the cap option 1 uses the cap-level curve (its resistance on the cap base).
-  const bool cap_pass = run.model.control.cap_embedded == 1 && jf == 1;
+  const bool cap_pass = env.model.control.cap_embedded == 1 && jf == 1;
   bool told = false;
   for (int32_t pass = cap_pass ? 1 : 2; pass <= 2; ++pass) {
     const int32_t j_end = pass == 1 ? 1 : jl;
@@ -131,7 +134,7 @@ int32_t RunUserCurves(run::Run& run, int32_t layer) {
       const UserSetValue v =
           EvaluateUserPySet(set, x, DeflectionFor(s, s.node_deflection[j]), pm, ym);
       if (!v.reaches && !told) {
-        run.output_report.Write("(/,/,'     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
+        env.Report("(/,/,'     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
         told = true;
       }
       s.node_secant_modulus[j] = v.modulus;
@@ -142,18 +145,19 @@ int32_t RunUserCurves(run::Run& run, int32_t layer) {
   return 0;
 }
 
-bool ComputeInputCurveModuli(run::Run& run) {
-  DispatchState& s = run.State<DispatchState>();
-  const model::UserPySet& set = SetOfPile(run, s.pile.pile);
+InputCurveStatus ComputeInputCurveModuli(const model::ProjectModel& model, DispatchState& s,
+                                         run::MessageLog& log) {
+  const model::UserPySet* found = SetOfPile(model, s.pile.pile, log);
+  if (found == nullptr) return {run::kStatusInputReference, false};
+  const model::UserPySet& set = *found;
   const double pm = s.pile.p_multiplier;
   const double ym = s.pile.y_multiplier;
   const auto fail = [&](int32_t from_node) {
-    run.output_report.Write("(/,/,'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
-    run.cap_errors.state = run::kCapErrorPileNotConverged;
+    log.Write(run::kToReport, "(/,/,'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
     for (int32_t j = from_node; j <= s.nn; ++j) s.node_secant_modulus[j] = 0.0;
-    return false;
+    return InputCurveStatus{0, false};
   };
-  if (run.model.control.cap_embedded == 1) {
+  if (model.control.cap_embedded == 1) {
     const double x = kCapLevelFactor * s.pile.head_x;
     s.cap_level_resistance = 0.0;
     if (x >= 0.0) {
@@ -173,7 +177,7 @@ bool ComputeInputCurveModuli(run::Run& run) {
     if (!v.reaches) return fail(j);
     s.node_secant_modulus[j] = v.modulus;
   }
-  return true;
+  return {0, true};
 }
 
 }  // namespace korva::soil

@@ -13,10 +13,8 @@
 #include <cstdint>
 
 #include "model/project_model.h"
-
-namespace korva::run {
-class Run;
-}
+#include "run/message_log.h"
+#include "soil/py_dispatch.h"
 
 namespace korva::soil {
 
@@ -40,13 +38,20 @@ struct UserSetValue {
 UserSetValue EvaluateUserPySet(const model::UserPySet& set, double x, double y, double pm,
                                double ym);
 
-// Soil moduli of the current pile of the dispatch (DispatchState::pile) from its own curve set,
-// at NodeDeflection of every node: NodeSecantModulus, and with the embedded cap (cap option 1)
-// the cap-level resistance at the cap deflection. Nodes above X = 0 get 0. When no curve lies at
-// or below a node, writes "  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE" to the output
-// report, sets the shared error state of the cap analysis to "a pile analysis did not converge"
-// (run.cap_errors, so that the cap solver discards the evaluation), gives that node and every
-// node below it 0 and returns false.
-bool ComputeInputCurveModuli(run::Run& run);
+// What the input-curve evaluation found: a fatal status (113, the pile's curve set is not given;
+// its message is in the log), and whether the curves reach every node.
+struct InputCurveStatus {
+  int32_t status = 0;
+  bool reaches = true;
+};
+
+// Soil moduli of the current pile of the dispatch (s.pile) from its own curve set, at
+// NodeDeflection of every node: NodeSecantModulus, and with the embedded cap (cap option 1) the
+// cap-level resistance at the cap deflection. Nodes above X = 0 get 0. When no curve lies at or
+// below a node, logs "  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE" for the output
+// report, gives that node and every node below it 0 and reports `reaches` false: the pile
+// analysis then counts as not converged, and the cap solver discards the evaluation.
+InputCurveStatus ComputeInputCurveModuli(const model::ProjectModel& model, DispatchState& s,
+                                         run::MessageLog& log);
 
 }  // namespace korva::soil

@@ -6,7 +6,6 @@
 
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/criterion_common.h"
 #include "soil/plot_lines.h"
 
@@ -26,7 +25,7 @@ class VuggyLimestone : public PyCriterion {
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
-    env.state.min_deflection = kMinDeflectionReset;
+    env.state.carry.min_deflection = kMinDeflectionReset;
     int32_t status = 0;
     su_ = 0.5 * env.Strength(site.x, status);
     if (status != 0) return status;
@@ -61,7 +60,7 @@ class VuggyLimestone : public PyCriterion {
   }
 
   double SecantModulus(const CriterionEnv& env, double y, double p) const override {
-    if (y < env.state.min_deflection) return SmallDeflectionModulus(env);
+    if (y < env.state.carry.min_deflection) return SmallDeflectionModulus(env);
     return p / (y * ym_);
   }
 
@@ -83,12 +82,12 @@ class VuggyLimestone : public PyCriterion {
 
   void PlotDepthLine(CriterionEnv& env, const NodeSite& site) override {
     const double values[] = {site.z, site.b, su_};
-    env.run.plot.Put(ListDirectedLine(values));
+    env.out.Add(run::kToPlot, ListDirectedLine(values));
   }
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
-    const model::UnitLabels& u = env.run.model.units;
-    env.run.output_report.Write(
+    const model::UnitLabels& u = env.model.units;
+    env.Report(
         "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,/,16X,A2,12X,A2,5X,A3,A1,A2,A2,A1,1X,/,"
         "10X,F10.2,5X,F10.3,E10.1,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)",
         u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
@@ -106,9 +105,9 @@ class VuggyLimestone : public PyCriterion {
 
 }  // namespace
 
-int32_t RunVuggyLimestone(run::Run& run, int32_t layer) {
+int32_t RunVuggyLimestone(CriterionEnv& env, int32_t layer) {
   VuggyLimestone criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

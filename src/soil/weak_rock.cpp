@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "run/run.h"
 #include "soil/clay_common.h"
 #include "soil/criterion_common.h"
 
@@ -48,7 +47,7 @@ class WeakRock : public PyCriterion {
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     double& cycles = env.Cycles();
     if (cycles == 0.0) cycles = 1.0;
-    env.state.min_deflection = kMinDeflectionPerWidth * site.b;
+    env.state.carry.min_deflection = kMinDeflectionPerWidth * site.b;
     int32_t status = 0;
     c_ = 0.5 * env.Strength(site.x, status);
     if (status != 0) return status;
@@ -119,8 +118,8 @@ class WeakRock : public PyCriterion {
   }
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
-    const model::UnitLabels& u = env.run.model.units;
-    env.run.output_report.Write(
+    const model::UnitLabels& u = env.model.units;
+    env.Report(
         "(/,/,14X,'DEPTH',5X,'DIAM',7X,'C',8X,' PU ',3X,'GAMMA AVG',6X,'E50',/,16X,A2,7X,A2,4X,"
         "3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,F10.3,3E10.2,E12.3,/,37X,'Y',19X,'P',/,37X,A2,16X,A3,"
         "A1,A2)",
@@ -144,9 +143,9 @@ class WeakRock : public PyCriterion {
 
 }  // namespace
 
-int32_t RunWeakRock(run::Run& run, int32_t layer) {
+int32_t RunWeakRock(CriterionEnv& env, int32_t layer) {
   WeakRock criterion;
-  return RunCriterionProtocol(run, layer, criterion);
+  return RunCriterionProtocol(env, layer, criterion);
 }
 
 }  // namespace korva::soil

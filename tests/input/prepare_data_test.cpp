@@ -132,31 +132,6 @@ TEST(PrepareData, AnglesToRadiansAfterTheEcho) {
   EXPECT_DOUBLE_EQ(plane.State<PreparedData>().piles[0].angle, pi / 6.0);
 }
 
-TEST(PrepareData, WorkingCurvesHoldTheDisplacementFirst) {
-  run::Run run;
-  model::ProjectModel& m = run.model;
-  m.user_py_sets = {{{{12.0, {{0.0, 0.0}, {150.0, 0.5}}}}}};
-  m.user_load_settlement = {{{{-100.0, -0.2}, {0.0, 0.0}, {300.0, 0.4}}}};
-  m.user_torque_rotation = {{{{5.0, 0.01}}}};
-  m.moment_curvature_sets = {{{{250.0, {{0.0, 0.0}, {1000.0, 0.002}}}}}};
-  CopyUserPyCurves(run);
-  CopyUserLoadSettlementCurves(run);
-  CopyUserTorqueRotationCurves(run);
-  CopyMomentCurvatureSets(run);
-  const auto& d = run.State<PreparedData>();
-  ASSERT_EQ(d.py_sets.size(), 1u);
-  EXPECT_EQ(d.py_sets[0].curves[0].position, 12.0);
-  EXPECT_EQ(d.py_sets[0].curves[0].points[1].displacement, 0.5);
-  EXPECT_EQ(d.py_sets[0].curves[0].points[1].force, 150.0);
-  EXPECT_EQ(d.load_settlement[0].points.size(), 3u);
-  EXPECT_EQ(d.load_settlement[0].points[0].displacement, -0.2);
-  EXPECT_EQ(d.load_settlement[0].points[2].force, 300.0);
-  EXPECT_EQ(d.torque_rotation[0].points[0].displacement, 0.01);
-  EXPECT_EQ(d.moment_curvature[0].curves[0].position, 250.0);
-  EXPECT_EQ(d.moment_curvature[0].curves[0].points[1].displacement, 0.002);
-  EXPECT_EQ(d.moment_curvature[0].curves[0].points[1].force, 1000.0);
-}
-
 TEST(PrepareData, OnlyPropertiesOfRowsAskingForACurveAreGenerated) {
   model::ProjectModel m;
   m.properties.resize(4);

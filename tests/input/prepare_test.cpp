@@ -187,7 +187,6 @@ TEST(PrepareAnalysis, UserLoadSettlementCurvesEverywhereGenerateNone) {
   EXPECT_EQ(report.find("LOAD-SETTLEMENT CURVES GENERATED INTERNALLY"), std::string::npos);
   EXPECT_EQ(r.model().pile_groups[0].ls_curve, 1);
   EXPECT_EQ(r.model().pile_groups[0].tr_curve, -1);
-  EXPECT_EQ(r.run->State<PreparedData>().load_settlement.size(), 1u);
 }
 
 TEST(PrepareAnalysis, PropertyUsedByNoPileIsNotGenerated) {

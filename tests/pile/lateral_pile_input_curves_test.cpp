@@ -39,7 +39,7 @@ TEST(LateralPileOnInputCurves, ALongPileOnConstantSpringsMatchesTheBeamOnElastic
   const LateralResult r = t.Analyse({.uy = y0});
   ASSERT_EQ(r.status, 0);
   ASSERT_TRUE(t.State().converged);
-  EXPECT_EQ(t.run.cap_errors.state, run::kCapErrorNone);
+  EXPECT_FALSE(t.not_converged);
   const double beta = std::pow(1000.0 / (4.0 * 29.0e6 * 2550.0), 0.25);
   EXPECT_NEAR(std::abs(r.vy), y0 * 1000.0 / (2.0 * beta), 0.01 * y0 * 1000.0 / (2.0 * beta));
   for (int32_t m = kHeadIndex; m <= t.State().n + 4; ++m) {
@@ -196,7 +196,7 @@ TEST(LateralPileOnInputCurves, CurvesEndingAboveTheTipVoidTheEvaluation) {
   t.Prepare();
   const LateralResult r = t.Analyse({.uy = 0.5});
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(t.run.cap_errors.state, run::kCapErrorPileNotConverged);
+  EXPECT_TRUE(t.not_converged);
   EXPECT_NE(t.run.output_report.Text().find("  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE"),
             std::string::npos);
 }

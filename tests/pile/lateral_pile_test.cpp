@@ -50,7 +50,7 @@ TEST(LateralPile, PinnedHeadInSoftClay) {
   const LateralPileState& s = t.State();
   ASSERT_EQ(r.status, 0);
   ASSERT_TRUE(s.converged);
-  EXPECT_EQ(t.run.cap_errors.state, run::kCapErrorNone);
+  EXPECT_FALSE(t.not_converged);
   EXPECT_GE(s.iterations, 3);
   EXPECT_EQ(s.plane_y.y[kHeadIndex], 0.5);
   EXPECT_GT(r.vy, 0.0);
@@ -81,7 +81,7 @@ TEST(LateralPile, PinnedHeadInSoftClay) {
   EXPECT_LT(r2.vy, 2.0 * v_half);
   const double tolerance = t.Control().tol_deflection;
   for (int32_t j = 1; j <= s.n + 1; ++j) {
-    EXPECT_NEAR(t.run.State<soil::DispatchState>().node_deflection[j], std::abs(s.plane_y.y[j + 3]),
+    EXPECT_NEAR(t.ws.soil.node_deflection[j], std::abs(s.plane_y.y[j + 3]),
                 10.0 * tolerance);
   }
 }
@@ -175,10 +175,10 @@ TEST(LateralPile, IterationLimitAndConvergenceTest) {
     EXPECT_EQ(t.State().converged, c.converges);
     if (c.converges) {
       EXPECT_EQ(t.State().iterations, c.iterations);
-      EXPECT_EQ(t.run.cap_errors.state, run::kCapErrorNone);
+      EXPECT_FALSE(t.not_converged);
       EXPECT_EQ(t.run.output_report.Text(), "");
     } else {
-      EXPECT_EQ(t.run.cap_errors.state, run::kCapErrorPileNotConverged);
+      EXPECT_TRUE(t.not_converged);
       EXPECT_EQ(r.vy, 0.0);
       EXPECT_EQ(r.my, 0.0);
       std::string expected = warning;
@@ -277,7 +277,6 @@ TEST(LateralPile, EveryCallStartsAfresh) {
   t.Control().max_iter_pile = 1;
   t.Analyse({.uy = 5.0});
   t.Control().max_iter_pile = 100;
-  t.run.cap_errors.Reset();
   const LateralResult r = t.Analyse(head);
   EXPECT_EQ(r.vy, expected.vy);
   EXPECT_EQ(r.vz, expected.vz);
@@ -338,7 +337,15 @@ TEST(LateralPile, PropertiesThatCannotBeAnalysed) {
     t.run.model.properties[0].e = c.e;
     t.Prepare();
     t.run.error_stream.UseStream(nullptr);
-    EXPECT_THROW(t.Analyse({.uy = 0.5}), run::StopRun);
+    // A length that cannot be cut into increments stops the run when the pile's context is
+    // formed; a missing rigidity is the evaluation's fatal status.
+    int32_t status = 0;
+    try {
+      status = t.Analyse({.uy = 0.5}).status;
+    } catch (const run::StopRun& stop) {
+      status = stop.status;
+    }
+    EXPECT_EQ(status, run::kStatusInputMalformed);
     EXPECT_EQ(t.run.status, run::kStatusInputMalformed);
     EXPECT_NE(t.run.output_report.Text().find("**** FATAL ERROR ****"), std::string::npos);
     EXPECT_NE(t.run.output_report.Text().find(c.message), std::string::npos)

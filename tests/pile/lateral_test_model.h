@@ -7,6 +7,7 @@
 
 #include "model/project_model.h"
 #include "pile/lateral_pile.h"
+#include "pile/pile_workspace.h"
 #include "pile/section_table.h"
 #include "run/run.h"
 #include "soil/py_dispatch.h"
@@ -76,10 +77,26 @@ struct LateralModel {
     soil::BuildSoilProfile(run);
   }
 
+  // One evaluation of pile g in the fixture's workspace, as the cap solver makes it: the
+  // context of the run, the multipliers of the fixture, the values carried from the previous
+  // evaluation; the messages go to the run files and the carried values back to the run.
   LateralResult Analyse(const LateralHeadLoad& head, int32_t g = 1) {
-    return LateralPileAnalysis(run, g, head);
+    PileContext ctx = PileContextFor(run, g);
+    ctx.p_multiplier = p_multiplier;
+    ctx.y_multiplier = y_multiplier;
+    LateralResult r = LateralPileAnalysis(ctx, head, ws);
+    r.messages.WriteTo(run);
+    run.State<soil::SoilCarryState>().Keep(g, r.carry);
+    not_converged = r.not_converged;
+    if (r.status != 0) run.status = r.status;
+    return r;
   }
-  const LateralPileState& State() { return run.State<LateralPileState>(); }
+  const LateralPileState& State() { return ws.lateral; }
+
+  PileWorkspace ws;
+  double p_multiplier = 1.0;
+  double y_multiplier = 1.0;
+  bool not_converged = false;  // of the last evaluation
 };
 
 }  // namespace korva::pile::testing

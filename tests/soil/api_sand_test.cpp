@@ -43,7 +43,7 @@ TEST(ApiSand, HyperbolicTangentOfTheShallowAndDeepResistances) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     testing::SetLoading(run, 1, c.static_loading);
     testing::PileInLayers(run, 480.0, 10, 24.0, {Layer(kApiSand, 0.0, 600.0, kApiRow, kApiRow)});
     EXPECT_NEAR(testing::ResistanceAt(run, c.node, c.y), c.p, 1e-8 * c.p);
@@ -54,13 +54,13 @@ TEST(ApiSand, SetsMinDeflectionBackAndTakesKzzBelowIt) {
   // A liquefied sand above would have left MinDeflection at 0.01 in: the API sand sets it back
   // to 1.0E-14, so 0.005 in is on the curve: pu tanh(0.005 kx / pu) = 21.58870 lb/in at z = 48
   // (pu = 544.9632, kx = 90 * 48 = 4320), modulus 4317.739. At rest the modulus is kx.
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   DispatchState& s =
       testing::PileInLayers(run, 480.0, 10, 24.0, {Layer(kApiSand, 0.0, 600.0, kApiRow, kApiRow)});
-  s.min_deflection = 0.01;
+  s.carry.min_deflection = 0.01;
   ASSERT_EQ(testing::DispatchAt(run, 0.005), 0);
-  EXPECT_EQ(s.min_deflection, double(1.0e-14f));
+  EXPECT_EQ(s.carry.min_deflection, double(1.0e-14f));
   EXPECT_NEAR(s.node_secant_modulus[2], 4317.739196156643, 1e-8);
   ASSERT_EQ(testing::DispatchAt(run, 0.0), 0);
   EXPECT_DOUBLE_EQ(s.node_secant_modulus[2], 90.0 * 48.0);
@@ -72,7 +72,7 @@ TEST(ApiSand, BelowTheTransitionALowerLayerTakesTheFlowResistanceAtTheRealDepth)
   // X = 480 in has zz = 432 in, beyond the transition depth of 407 in: ps = C3 b gamma z with
   // z = 480 in, the same pu = 20134.07 as without the rock, but kx = 90 * 432.
   const SoilRow rock{.gamma = 0.0361, .c = 1000.0};
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   testing::PileInLayers(run, 480.0, 10, 24.0,
                         {Layer(kVuggyLimestone, 0.0, 48.0, rock, rock),
@@ -85,7 +85,7 @@ TEST(ApiSand, GroundAboveThePileHeadGivesTheFirstLayerHalfItsThicknessTimesPu) {
   // Head at X = 48 in, 48 in below the ground line (GROUND = -48): nodes at X = z = 48, ..., 240
   // in the first layer (0 to 250 in). Its sum ends as 0.5 * 250 * pu(240) with
   // pu(240) = 0.9 * 6887.601 = 6198.841.
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   DispatchState& s = testing::PileInLayers(run, 480.0, 10, 24.0,
                                            {Layer(kApiSand, 0.0, 250.0, kApiRow, kApiRow),
@@ -119,7 +119,7 @@ TEST(ApiSand, ZeroFrictionAngleStopsWithStatus30) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     testing::SetLoading(run, 1, true);
     testing::PileInLayers(run, 480.0, 10, 24.0, c.layers);
     EXPECT_EQ(testing::DispatchAt(run, 0.1), run::kStatusApiSandZeroFriction);
@@ -130,7 +130,7 @@ TEST(ApiSand, ZeroFrictionAngleStopsWithStatus30) {
 
 TEST(ApiSand, PrintedCurveBlockAndItsPlotLines) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   testing::PileInLayers(run, 480.0, 10, 24.0, {Layer(kApiSand, 0.0, 600.0, kApiRow, kApiRow)});
   const testing::PrintedCurve c = testing::PrintCurveAt(run, 48.0, {0.05, 0.5});

@@ -31,7 +31,7 @@ void ExpectModuli(int32_t type, const SoilRow& soil, bool static_loading,
                   std::initializer_list<Point> points) {
   for (const Point& pt : points) {
     SCOPED_TRACE(pt.what);
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = UniformClay(run, type, soil, static_loading);
     ASSERT_EQ(ModuliAt(run, pt.y), 0);
     const double expected = pt.y < kMinDefl ? pt.p : pt.p / pt.y;
@@ -169,7 +169,7 @@ TEST(StiffClayAboveWater, StaticCurveIsOneCycle) {
           // z = 96: 360 + 46.08 + 480 = 886.08 < 1080.
           {"deeper", 5, 0.3, 0.5 * 886.08 * std::pow(2.0, 0.25)},
       });
-  run::Run run;
+  testing::SoilRun run;
   UniformClay(run, kStiffClayAboveWater, kStiffClay, true);
   run.model.control.current.cycles = 50.0;
   ModuliAt(run, 0.3);
@@ -204,7 +204,7 @@ TEST(StiffClayAboveWater, CyclesStretchTheDeflections) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cycles);
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = UniformClay(run, kStiffClayAboveWater, kStiffClay, false);
     run.model.control.current.cycles = c.cycles;
     ASSERT_EQ(ModuliAt(run, c.y), 0);
@@ -240,7 +240,7 @@ TEST(StiffClayInitialK, CyclicCurveUnderTheInitialLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = UniformClay(run, kStiffClayInitialK, kStiffClay, false);
     run.model.control.current.cycles = 100.0;
     ASSERT_EQ(ModuliAt(run, c.y), 0);
@@ -269,7 +269,7 @@ TEST(ClayCriteria, NoStrengthNoResistance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.type << (c.static_loading ? " static" : " cyclic"));
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = UniformClay(run, c.type, {0.04, 0.0, 0, 500.0, 0, 0.005}, c.static_loading);
     run.model.control.current.cycles = 10.0;
     ASSERT_EQ(ModuliAt(run, 0.3), 0);
@@ -331,7 +331,7 @@ TEST(ClayCriteria, LayerResistanceSums) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = UniformClay(run, c.type, c.soil, c.static_loading);
     run.model.control.current.cycles = 1.0;
     ASSERT_EQ(ModuliAt(run, 0.3), 0);
@@ -347,7 +347,7 @@ TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
   // Soft clay over a lower clay layer from X = 48, both gamma' = 0.04; the equivalent depth of
   // the lower layer's top is set to 12, so at node 4 (X = 72, z = 72) zz = 72 - 48 + 12 = 36.
   const SoilRow soft{0.04, 2.0, 0, 0, 0, 0.02};
-  const auto lower_layer = [&](run::Run& run, int32_t type, double width, const SoilRow& top,
+  const auto lower_layer = [&](testing::SoilRun& run, int32_t type, double width, const SoilRow& top,
                                const SoilRow& bottom, double bottom_x, bool static_loading) {
     testing::SetEnglishStatic(run);
     run.model.control.current.loading_kind = static_loading ? 1 : 0;
@@ -357,7 +357,7 @@ TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
     run.model.soil_layers.push_back(testing::Layer(type, 48.0, bottom_x, top, bottom));
     DispatchState& s = testing::Prepare(run);
     AssignNodesToLayers(run);
-    s.EquivalentDepth(1, 2) = 12.0;
+    s.carry.equivalent_depth[2] = 12.0;
     return std::ref(s);
   };
 
@@ -377,7 +377,7 @@ TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
     const double p_cyclic =
         double(0.936f) * ac * pc - (double(0.085f) * pc / y50) * (y_cyclic - double(0.6f) * yp);
     for (bool static_loading : {true, false}) {
-      run::Run run;
+      testing::SoilRun run;
       DispatchState& s = lower_layer(run, kStiffClayBelowWater, 48.0, kStiffClay, kStiffClay, 100.0,
                                      static_loading);
       const double y = static_loading ? y_static : y_cyclic;
@@ -389,7 +389,7 @@ TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
     // two layers, (0.02 + 0.005)/2, so y50 = 0.0125*48 = 0.6, the k of its own layer (the soft
     // clay's is zeroed), Es0 = 500*48, and its own strength c = 10:
     // pc = 2*10*48 + 0.04*48*48 + 2.83*10*48; AS at 12/48 = 0.25; y = 0.1 lies below AS y50.
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s =
         lower_layer(run, kStiffClayBelowWater, 48.0, kStiffClay, kStiffClay, 100.0, true);
     ASSERT_EQ(ModuliAt(run, 0.1), 0);
@@ -402,7 +402,7 @@ TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
     // average strength is the running mean over the layer's nodes, c = 10, 15, 20 at X = 48, 72,
     // 96: ca = 12.5 at node 4 and (300 + 420)/48 = 15 at node 5.
     SCOPED_TRACE("stiff clay above the water table");
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = lower_layer(run, kStiffClayAboveWater, 12.0, {0.04, 10.0, 0, 0, 0, 0.005},
                                    {0.04, 30.0, 0, 0, 0, 0.005}, 144.0, true);
     ASSERT_EQ(ModuliAt(run, 0.3), 0);
@@ -416,7 +416,7 @@ TEST(ClayCriteria, ALowerLayerUsesItsEquivalentDepth) {
 TEST(ClayCriteria, MultipliersScaleTheSecantModulus) {
   for (int32_t type : {kSoftClay, kStiffClayBelowWater, kStiffClayAboveWater}) {
     SCOPED_TRACE(type);
-    run::Run plain, scaled;
+    testing::SoilRun plain, scaled;
     DispatchState& a = UniformClay(plain, type, {0.036, 2.0, 0, 500.0, 0, 0.02});
     DispatchState& b = UniformClay(scaled, type, {0.036, 2.0, 0, 500.0, 0, 0.02});
     b.pile.p_multiplier = 0.8;
@@ -435,7 +435,7 @@ TEST(ClayCriteria, MultipliersScaleTheSecantModulus) {
 TEST(ClayCriteria, ANodeOnABoundaryUsesTheMeanStrainButTheLowerStrength) {
   // Stiff clay below the water table over soft clay at X = 48 (node 3): E50 the mean of 0.005
   // and 0.02, k the stiff clay's alone (the soft clay's is zeroed), c of the soft clay.
-  run::Run run;
+  testing::SoilRun run;
   testing::SetEnglishStatic(run);
   testing::AddUniformProperty(run.model, 96.0, 4, 12.0);
   testing::AddPile(run.model, 1, 0.0, 0.0);
@@ -453,7 +453,7 @@ TEST(ClayCriteria, ANodeOnABoundaryUsesTheMeanStrainButTheLowerStrength) {
   EXPECT_DOUBLE_EQ(StrengthAt(run, p, 48.0, status), 4.0);
   // The soft clay at node 3 forms its curve with them: y50 = 2.5*0.0125*12.
   ASSERT_EQ(testing::ModuliAt(run, 0.0), 0);
-  const double zeq = s.EquivalentDepth(1, 2);
+  const double zeq = s.carry.equivalent_depth[2];
   const double zz = zeq;  // X - XT(2) = 0 at the layer's top
   const double pu = 12.0 * 4.0 * std::min(3.0 + 0.04 * zz / 4.0 + 0.5 * zz / 12.0, 9.0);
   const double y50 = 2.5 * 0.0125 * 12.0;
@@ -463,7 +463,7 @@ TEST(ClayCriteria, ANodeOnABoundaryUsesTheMeanStrainButTheLowerStrength) {
 TEST(ClayCriteria, AZeroStrainLeavesNoCurveAndStopsWithAMessage) {
   for (int32_t type : {1, 2, 3, 10}) {
     SCOPED_TRACE(type);
-    run::Run run;
+    testing::SoilRun run;
     UniformClay(run, type, {0.04, 10.0, 0, 500.0, 0, 0.0});
     EXPECT_EQ(ModuliAt(run, 0.3), run::kStatusClayCurveUndefined);
     EXPECT_NE(run.output_report.Text().find("SOIL LAYER  1: " + std::string(SoilTypeText(type))),

@@ -31,7 +31,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // Prints the curve of pile 1 at X = 24 (24 below the ground line) in a uniform first layer.
 void PrintAt24(int32_t type, const SoilRow& soil, bool static_loading, std::string& report,
                std::string& plot, std::span<const double> deflections = {}, double cycles = 0.0) {
-  run::Run run;
+  testing::SoilRun run;
   testing::UniformClay(run, type, soil, static_loading);
   run.model.control.current.cycles = cycles;
   run.model.control.KPYOP = 1;
@@ -78,7 +78,7 @@ TEST(ClayPrintedCurves, TheRequestsDeflectionsReplaceTheDefaultList) {
 }
 
 TEST(ClayPrintedCurves, MultipliersScaleThePrintedPoints) {
-  run::Run run;
+  testing::SoilRun run;
   testing::UniformClay(run, kSoftClay, {0.036, 2.0, 0, 0, 0, 0.02});
   run.model.control.KPYOP = 1;
   PileSoilContext pile = PileSoilContextFor(run, 1);

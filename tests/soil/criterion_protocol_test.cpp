@@ -32,7 +32,7 @@ double P(double zz, double y, double b = 12.0) {
 
 // Pile 1 (12 wide, 96 long, nodes every 24 from the head at X = 0) with GROUND `ground`, in soft
 // clay layers between the given X.
-DispatchState& Clay(run::Run& run, const std::vector<double>& boundaries, double ground = 0.0) {
+DispatchState& Clay(testing::SoilRun& run, const std::vector<double>& boundaries, double ground = 0.0) {
   testing::SetEnglishStatic(run);
   testing::AddUniformProperty(run.model, 96.0, 4, 12.0);
   testing::AddPile(run.model, 1, 0.0, ground);
@@ -46,33 +46,33 @@ DispatchState& Clay(run::Run& run, const std::vector<double>& boundaries, double
 }
 
 TEST(CriterionProtocol, ALowerLayerUsesTheEquivalentDepthOfItsTop) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = Clay(run, {0, 48, 100});
   ASSERT_EQ(testing::ModuliAt(run, 0.3), 0);
   // Layer 1 gathered h pu at its one node below the ground line (z = 24).
   const double s1 = 24.0 * Pu(24.0);
   EXPECT_NEAR(s.layer_resistance_sum[1], s1, 1e-9);
   const double zeq = EquivalentDepthSoftClay(s1, 12.0, 2.0, 0.036, true);
-  EXPECT_NEAR(s.EquivalentDepth(1, 2), zeq, 1e-12);
+  EXPECT_NEAR(s.carry.equivalent_depth[2], zeq, 1e-12);
   EXPECT_LT(zeq, 48.0);  // the rectangle sum falls short of the first layer's thickness
   EXPECT_NEAR(s.node_secant_modulus[3], P(zeq, 0.3) / 0.3, 1e-9);         // zz = 0 + zeq
   EXPECT_NEAR(s.node_secant_modulus[4], P(24.0 + zeq, 0.3) / 0.3, 1e-9);  // zz = 24 + zeq
   EXPECT_NEAR(s.layer_resistance_sum[2], 24.0 * (Pu(zeq) + Pu(24 + zeq) + Pu(48 + zeq)), 1e-9);
 
   // Once known, the pile keeps it for the rest of the run.
-  s.EquivalentDepth(1, 2) = 5.0;
+  s.carry.equivalent_depth[2] = 5.0;
   ASSERT_EQ(testing::ModuliAt(run, 0.3), 0);
   EXPECT_NEAR(s.node_secant_modulus[4], P(29.0, 0.3) / 0.3, 1e-9);
 }
 
 TEST(CriterionProtocol, PrintingDoesNotComputeTheEquivalentDepth) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = Clay(run, {0, 48, 100});
   run.model.control.KPYOP = 1;
   const double ys[] = {0.3};
   SetUpPrintNode(run, PileSoilContextFor(run, 1), 72.0, ys);
   ASSERT_EQ(ComputeLayerSoilModuli(run), 0);
-  EXPECT_EQ(s.EquivalentDepth(1, 2), 0.0);
+  EXPECT_EQ(s.carry.equivalent_depth[2], 0.0);
   // zz = 72 - 48 + 0: the printed p is that of depth 24.
   EXPECT_NE(run.output_report.Text().find(text::Format("(1X,20X,2F20.3)", 0.3, P(24.0, 0.3))),
             std::string::npos);
@@ -81,12 +81,12 @@ TEST(CriterionProtocol, PrintingDoesNotComputeTheEquivalentDepth) {
 TEST(CriterionProtocol, SoilAboveTheHeadCountsThroughTheFirstLayerRule) {
   // Layer 1 lies between the ground line (X = -20) and the pile head (X = 0) and holds no node;
   // the first layer ends at X = 0, so a lower layer's zz is raised by -GS = 20.
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = Clay(run, {-20, 0, 100}, -20.0);
   EXPECT_EQ(s.jf[1], 0);
   EXPECT_EQ(s.jf[2], 1);
   ASSERT_EQ(testing::ModuliAt(run, 0.3), 0);
-  EXPECT_EQ(s.EquivalentDepth(1, 2), 0.0);  // nothing gathered above at its first node
+  EXPECT_EQ(s.carry.equivalent_depth[2], 0.0);  // nothing gathered above at its first node
   // Node 1: z = 20 below the ground line, zz = 0 - 0 + 0 + 20.
   EXPECT_NEAR(s.node_secant_modulus[1], P(20.0, 0.3) / 0.3, 1e-9);
   EXPECT_NEAR(s.node_secant_modulus[2], P(44.0, 0.3) / 0.3, 1e-9);
@@ -100,7 +100,7 @@ TEST(CriterionProtocol, APrintedCurveMeasuresFromTheGroundLineOfItsOwnPile) {
   // X = -20, pile 2 at X = -10. After pile 2 was analysed, a curve of pile 1 printed with
   // KPYOP = -1 (p-y curves only) still measures from pile 1's ground line:
   // zz = 24 - 0 + 0 + 20 = 44 (the GS of pile 2 would give 34).
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = Clay(run, {-20, 0, 100}, -20.0);
   testing::AddPile(run.model, 1, 0.0, -10.0);
   s.pile = PileSoilContextFor(run, 2);
@@ -118,7 +118,7 @@ TEST(CriterionProtocol, APrintedCurveMeasuresFromTheGroundLineOfItsOwnPile) {
 }
 
 TEST(CriterionProtocol, TheCapLevelPassGivesTheResistanceOnTheCap) {
-  run::Run run;
+  testing::SoilRun run;
   run.model.control.cap_embedded = 1;
   run.model.cap.width_zz = 60.0;
   DispatchState& s = Clay(run, {-20, 100}, -20.0);
@@ -133,7 +133,7 @@ TEST(CriterionProtocol, TheCapLevelPassGivesTheResistanceOnTheCap) {
               1e-9);
 
   // A lower layer that does not hold the head runs no cap-level pass.
-  run::Run two;
+  testing::SoilRun two;
   two.model.control.cap_embedded = 1;
   two.model.cap.width_zz = 60.0;
   DispatchState& t = Clay(two, {-20, 30, 100}, -20.0);
@@ -143,7 +143,7 @@ TEST(CriterionProtocol, TheCapLevelPassGivesTheResistanceOnTheCap) {
 }
 
 TEST(CriterionProtocol, AnEmbeddedCapWithoutAWidthStopsWithAMessage) {
-  run::Run run;
+  testing::SoilRun run;
   run.model.control.cap_embedded = 1;  // but no cap dimensions given
   Clay(run, {-20, 100}, -20.0);
   EXPECT_EQ(testing::ModuliAt(run, 0.6), run::kStatusClayCurveUndefined);
@@ -163,7 +163,7 @@ TEST(CriterionProtocol, PrintingAtCapLevelUsesTheCapAndSkipsTheOrdinaryCurve) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.depth);
-    run::Run run;
+    testing::SoilRun run;
     run.model.control.cap_embedded = 1;
     run.model.control.KPYOP = 1;
     run.model.cap.width_zz = 60.0;
@@ -187,7 +187,7 @@ TEST(CriterionProtocol, PrintingAtCapLevelUsesTheCapAndSkipsTheOrdinaryCurve) {
 TEST(CriterionProtocol, ALayerHoldingOnlyTheTipIsSkippedInTheAnalysis) {
   // A sand without subgrade modulus (no resistance) starts exactly at the tip: the analysis does
   // not run it.
-  run::Run run;
+  testing::SoilRun run;
   testing::SetEnglishStatic(run);
   testing::AddUniformProperty(run.model, 96.0, 4, 12.0);
   testing::AddPile(run.model, 1, 0.0, 0.0);
@@ -205,7 +205,7 @@ TEST(CriterionProtocol, ALayerHoldingOnlyTheTipIsSkippedInTheAnalysis) {
 }
 
 TEST(CriterionProtocol, AStatusEndsItsCriterionButNotTheOtherLayers) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = Clay(run, {0, 48, 100});
   s.node_x[2] = 150.0;  // below the strength profile
   EXPECT_EQ(testing::ModuliAt(run, 0.3), run::kStatusBelowStrengthProfile);
@@ -215,7 +215,7 @@ TEST(CriterionProtocol, AStatusEndsItsCriterionButNotTheOtherLayers) {
 }
 
 TEST(CriterionProtocol, NoModulusLeaksFromAnEarlierPile) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = Clay(run, {0, 100});
   testing::AddPile(run.model, 1, -48.0, 0.0);  // pile 2: head 48 above the profile
   ASSERT_EQ(testing::ModuliAt(run, 0.3), 0);
@@ -230,19 +230,20 @@ TEST(CriterionProtocol, NoModulusLeaksFromAnEarlierPile) {
 }
 
 TEST(CriterionProtocol, MinDeflectionIsTheRunsValue) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = Clay(run, {0, 100});
-  s.min_deflection = 0.5;  // as a weak-rock layer above may have left it
+  s.carry.min_deflection = 0.5;  // as a weak-rock layer above may have left it
   ASSERT_EQ(testing::ModuliAt(run, 0.3), 0);
   const double y50 = 0.6;
   EXPECT_NEAR(s.node_secant_modulus[2], 0.5 * Pu(24) * std::pow(y50 / 0.5, 2.0 / 3.0) / y50, 1e-9);
 }
 
 TEST(AverageStrength, RunningMeanOverTheNodesOfALowerLayer) {
-  run::Run run;
+  testing::SoilRun run;
   Clay(run, {0, 48, 100});
-  DispatchState& s = run.State<DispatchState>();
-  CriterionEnv env{run, run.State<SoilProfile>(), s, run.State<pile::SectionTable>()};
+  DispatchState& s = run.dispatch;
+  run::MessageLog log;
+  CriterionEnv env{run.model, run.State<SoilProfile>(), s, run.State<pile::SectionTable>(), log};
   NodeSite site;
   site.layer = 2;
   const double c[] = {0.0, 0.0, 0.0, 4.0, 6.0, 11.0};  // strength at nodes 3, 4, 5

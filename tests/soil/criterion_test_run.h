@@ -16,7 +16,7 @@
 namespace korva::soil::testing {
 
 // Units and loading of the run: units code 1 English, 2 SI; static or cyclic loading.
-inline void SetLoading(run::Run& run, int32_t units_code, bool static_loading,
+inline void SetLoading(testing::SoilRun& run, int32_t units_code, bool static_loading,
                        double cycles = 0.0) {
   run.model.control.units_code = units_code;
   run.model.units = model::UnitLabelsFor(units_code);
@@ -26,9 +26,9 @@ inline void SetLoading(run::Run& run, int32_t units_code, bool static_loading,
 
 // Pile 1 of `length` in `increments`, width `width`, head at X = head_x with the ground line at
 // the head, in the given layers; nodes placed and the dispatch ready.
-inline DispatchState& PileInLayers(run::Run& run, double length, int32_t increments, double width,
-                                   const std::vector<model::SoilLayer>& layers, double head_x = 0.0,
-                                   double ground = 0.0) {
+inline DispatchState& PileInLayers(testing::SoilRun& run, double length, int32_t increments,
+                                   double width, const std::vector<model::SoilLayer>& layers,
+                                   double head_x = 0.0, double ground = 0.0) {
   AddUniformProperty(run.model, length, increments, width);
   AddPile(run.model, 1, head_x, ground);
   run.model.soil_layers = layers;
@@ -38,16 +38,16 @@ inline DispatchState& PileInLayers(run::Run& run, double length, int32_t increme
 }
 
 // Gives every node the deflection y, runs the dispatch and returns its status.
-inline int32_t DispatchAt(run::Run& run, double y) {
-  DispatchState& s = run.State<DispatchState>();
+inline int32_t DispatchAt(testing::SoilRun& run, double y) {
+  DispatchState& s = run.dispatch;
   for (int32_t j = 1; j <= s.nn; ++j) s.node_deflection[j] = y;
   return ComputeLayerSoilModuli(run);
 }
 
 // Soil resistance p = Es y at node j when every node deflects by y (multipliers 1).
-inline double ResistanceAt(run::Run& run, int32_t j, double y) {
+inline double ResistanceAt(testing::SoilRun& run, int32_t j, double y) {
   EXPECT_EQ(DispatchAt(run, y), 0);
-  return run.State<DispatchState>().node_secant_modulus[j] * y;
+  return run.dispatch.node_secant_modulus[j] * y;
 }
 
 // The printed p-y curve of pile 1 at X = depth (the request's deflections, or the criterion's
@@ -58,8 +58,9 @@ struct PrintedCurve {
   std::string report, plot;
 };
 // pm and ym are the p- and y-multipliers of the pile.
-inline PrintedCurve PrintCurveAt(run::Run& run, double depth, const std::vector<double>& ys = {},
-                                 int32_t kpyop = 1, double pm = 1.0, double ym = 1.0) {
+inline PrintedCurve PrintCurveAt(testing::SoilRun& run, double depth,
+                                 const std::vector<double>& ys = {}, int32_t kpyop = 1,
+                                 double pm = 1.0, double ym = 1.0) {
   run.model.control.KPYOP = kpyop;
   run.output_report.ClearText();
   run.plot.ClearText();

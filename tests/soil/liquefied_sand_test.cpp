@@ -21,7 +21,7 @@ using testing::Layer;
 using testing::SoilRow;
 
 // Pile 1 (10 nodes at `spacing`) in one liquefied layer, node 3 at 2 spacings below the ground.
-DispatchState& LiquefiedPile(run::Run& run, int32_t units_code, double width, double gamma,
+DispatchState& LiquefiedPile(testing::SoilRun& run, int32_t units_code, double width, double gamma,
                              double spacing) {
   testing::SetLoading(run, units_code, true);
   const SoilRow row{.gamma = gamma};
@@ -50,7 +50,7 @@ TEST(LiquefiedSand, ResistanceInSiAndEnglishUnitsWithItsTwoCaps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     LiquefiedPile(run, c.units_code, c.width, c.gamma, c.spacing);
     // Node 3 lies two spacings into the layer.
     EXPECT_NEAR(testing::ResistanceAt(run, 3, c.y), c.p, 1e-9 * std::max(c.p, 1.0));
@@ -58,7 +58,7 @@ TEST(LiquefiedSand, ResistanceInSiAndEnglishUnitsWithItsTwoCaps) {
 }
 
 TEST(LiquefiedSand, ModulusTakesTheDeflectionWithoutItsMultiplierAndAZeroAsTheFirstListPoint) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = LiquefiedPile(run, 2, 0.6, 9.0, 1.0);
   // A node that does not move: the first printed deflection, 10^0.128 mm = 1.3427816 mm.
   ASSERT_EQ(testing::DispatchAt(run, 0.0), 0);
@@ -70,7 +70,7 @@ TEST(LiquefiedSand, ModulusTakesTheDeflectionWithoutItsMultiplierAndAZeroAsTheFi
   ASSERT_EQ(testing::DispatchAt(run, 0.02), 0);
   EXPECT_NEAR(s.node_secant_modulus[3], 8.69235238163, 1e-9);
   // MinDeflection is left at 2.0E-5 b for the layers that follow; N raised to one cycle.
-  EXPECT_DOUBLE_EQ(s.min_deflection, double(2.0e-5f) * 0.6);
+  EXPECT_DOUBLE_EQ(s.carry.min_deflection, double(2.0e-5f) * 0.6);
   EXPECT_EQ(run.model.control.current.cycles, 1.0);
 }
 
@@ -99,7 +99,7 @@ TEST(LiquefiedSand, DepthIsTakenInTheLayerOrFromTheGroundLineWhenTheFirstLayerEn
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     testing::SetLoading(run, 2, true);
     testing::PileInLayers(run, 10.0, 10, 0.6, c.layers);
     EXPECT_NEAR(testing::ResistanceAt(run, 3, 0.02), c.p, 1e-9 * c.p);
@@ -109,7 +109,7 @@ TEST(LiquefiedSand, DepthIsTakenInTheLayerOrFromTheGroundLineWhenTheFirstLayerEn
 TEST(LiquefiedSand, LayerResistanceSumIsTheTrapezoidOfPu) {
   // Layer 0 to 2.5 m, nodes at 0, 1 and 2 m (h = 1): the node at the ground line has none,
   // Pu(1 m) = 158.2373 and Pu(2 m) = 200.1272 kN/m; the last node also counts its 0.5 m tail.
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 2, true);
   const SoilRow row{.gamma = 9.0};
   DispatchState& s = testing::PileInLayers(
@@ -122,7 +122,7 @@ TEST(LiquefiedSand, LayerResistanceSumIsTheTrapezoidOfPu) {
 
 TEST(LiquefiedSand, PrintedCurveBlock) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   LiquefiedPile(run, 2, 0.6, 9.0, 1.0);
   const testing::PrintedCurve c = testing::PrintCurveAt(run, 2.0, {0.003, 0.03});
   EXPECT_EQ(c.status, 0);
@@ -149,7 +149,7 @@ TEST(LiquefiedSand, PrintedCurveBlock) {
 
 TEST(LiquefiedSand, DefaultDeflectionsRunFrom1Point343To150Millimetres) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   LiquefiedPile(run, 2, 0.6, 9.0, 1.0);
   const auto lines = testing::Lines(testing::PrintCurveAt(run, 2.0).report);
   ASSERT_EQ(lines.size(), 12u + 17u);

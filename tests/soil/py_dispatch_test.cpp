@@ -22,7 +22,7 @@ struct Range {
 // boundaries and returns the ranges of its layers.
 std::vector<Range> Ranges(double head_x, double length, int32_t increments,
                           const std::vector<double>& boundaries) {
-  run::Run run;
+  testing::SoilRun run;
   testing::SetEnglishStatic(run);
   testing::AddUniformProperty(run.model, length, increments, 1.0);
   testing::AddPile(run.model, 1, head_x, 0.0);
@@ -94,7 +94,7 @@ TEST(NodePlacement, NodesGoToTheLayerThatHoldsThem) {
 }
 
 TEST(NodePlacement, NodesRunFromTheHeadAtTheNodeSpacing) {
-  run::Run run;
+  testing::SoilRun run;
   testing::AddUniformProperty(run.model, 30.0, 6, 1.0);
   testing::AddPile(run.model, 1, 2.0, 0.0);
   run.model.soil_layers.push_back(Layer(kSoftClay, 0.0, 40.0, {}, {}));
@@ -107,7 +107,7 @@ TEST(NodePlacement, NodesRunFromTheHeadAtTheNodeSpacing) {
 }
 
 TEST(NodePlacement, APileOnInputCurvesGetsNodesButNoLayerRanges) {
-  run::Run run;
+  testing::SoilRun run;
   run.model.control.user_py_curves = 1;
   testing::AddUniformProperty(run.model, 30.0, 6, 1.0);
   testing::AddPile(run.model, 1, 0.0, 0.0);
@@ -134,7 +134,7 @@ TEST(NodePlacement, APileBelowTheDeepestLayerStopsTheRun) {
     int32_t fatal_status;
   };
   for (int32_t code : {run::kStatusPileBelowSoil, run::kStatusPlanePileBelowSoil}) {
-    run::Run run;
+    testing::SoilRun run;
     testing::SetEnglishStatic(run);
     testing::AddUniformProperty(run.model, 720.0, 100, 24.0);
     testing::AddPile(run.model, 1, 0.0, 0.0);
@@ -173,9 +173,9 @@ TEST(LayerDispatch, EverySoilTypeHasItsOwnCriterion) {
 
 TEST(LayerDispatch, TheEquivalentDepthTableGrowsWithThePiles) {
   DispatchState s;
-  s.EquivalentDepth(2000, kMaxLayers) = 3.5;  // every pile row has its own depths
-  EXPECT_EQ(s.EquivalentDepth(2000, kMaxLayers), 3.5);
-  EXPECT_EQ(s.EquivalentDepth(1, 2), 0.0);
+  s.carry.equivalent_depth[kMaxLayers] = 3.5;  // every pile row has its own depths
+  EXPECT_EQ(s.carry.equivalent_depth[kMaxLayers], 3.5);
+  EXPECT_EQ(s.carry.equivalent_depth[2], 0.0);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using testing::SoilRow;
 testing::PrintedCurve PrintInUniformLayer(int32_t units_code, bool static_loading, int32_t type,
                                           const SoilRow& row, double width, double spacing,
                                           double depth) {
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, units_code, static_loading);
   testing::PileInLayers(run, 10.0 * spacing, 10, width,
                         {Layer(type, 0.0, 20.0 * spacing, row, row)});

@@ -86,7 +86,7 @@ TEST(Sand, ResistanceFollowsTheInitialLineTheParabolaAndTheTwoStraightLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     testing::SetLoading(run, 1, c.static_loading);
     testing::PileInLayers(run, 480.0, 10, 24.0, UniformSand());
     EXPECT_NEAR(testing::ResistanceAt(run, c.node, c.y), c.p, 1e-7 * c.p);
@@ -94,7 +94,7 @@ TEST(Sand, ResistanceFollowsTheInitialLineTheParabolaAndTheTwoStraightLines) {
 }
 
 TEST(Sand, SecantModulusCarriesTheMultipliersAndUsesKzzBelowMinDeflection) {
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   DispatchState& s = testing::PileInLayers(run, 480.0, 10, 24.0, UniformSand());
   s.pile.p_multiplier = 0.8;
@@ -114,7 +114,7 @@ TEST(Sand, AtZeroEquivalentDepthTheCurveIsZeroAndBelowItStartsAfresh) {
   // takes the wedge of a sand surface: pst(48) is below the flow term psd(96).
   const SoilRow rock{.gamma = 0.0361, .c = 1000.0};
   const SoilRow sand{.gamma = 0.0361, .phi_deg = 35.0, .k = 90.0};
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   testing::PileInLayers(
       run, 480.0, 10, 24.0,
@@ -125,14 +125,14 @@ TEST(Sand, AtZeroEquivalentDepthTheCurveIsZeroAndBelowItStartsAfresh) {
   }
   EXPECT_NEAR(testing::ResistanceAt(run, 3, 0.2234335742), 337.730075265, 1e-6);
   EXPECT_NEAR(testing::ResistanceAt(run, 3, 2.0), 576.103931525, 1e-6);
-  EXPECT_EQ(run.State<DispatchState>().EquivalentDepth(1, 2), 0.0);
+  EXPECT_EQ(run.dispatch.carry.equivalent_depth[2], 0.0);
 }
 
 TEST(Sand, LayerResistanceSumCountsEachNodeAndTheTailBelowTheLastNode) {
   // Sand from 0 to 250 in over sand: nodes at 48, ..., 240 in; the last one also stands for the
   // 10 in down to the bottom of the layer. h pu per node, static loading.
   const SoilRow row{.gamma = 0.0361, .phi_deg = 35.0, .k = 90.0};
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   DispatchState& s = testing::PileInLayers(
       run, 480.0, 10, 24.0,
@@ -148,7 +148,7 @@ TEST(Sand, LayerResistanceSumCountsEachNodeAndTheTailBelowTheLastNode) {
 TEST(Sand, EmbeddedCapTakesTheCurveAtTheCapBaseWithTheCapWidth) {
   // Ground line 24 in above the head (the cap base): the cap-level curve at z = 24 in with the
   // cap width, 120 in, and the cap's deflection; the other nodes keep the pile's width.
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   run.model.control.cap_embedded = 1;
   run.model.cap.width_zz = 120.0;
@@ -160,7 +160,7 @@ TEST(Sand, EmbeddedCapTakesTheCurveAtTheCapBaseWithTheCapWidth) {
 }
 
 TEST(Sand, APileWithoutWidthHasNoCurve) {
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   testing::PileInLayers(run, 480.0, 10, 0.0, UniformSand());
   EXPECT_EQ(testing::DispatchAt(run, 0.1), run::kStatusPyWidthUndefined);
@@ -168,7 +168,7 @@ TEST(Sand, APileWithoutWidthHasNoCurve) {
 
 TEST(Sand, PrintedCurveBlock) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   testing::PileInLayers(run, 480.0, 10, 24.0, UniformSand());
   const testing::PrintedCurve c = testing::PrintCurveAt(run, 48.0, {0.1, 0.5, 2.0});
@@ -193,7 +193,7 @@ TEST(Sand, PrintedCurveBlock) {
 
 TEST(Sand, DefaultPrintedDeflections) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   testing::PileInLayers(run, 480.0, 10, 24.0, UniformSand());
   const testing::PrintedCurve c = testing::PrintCurveAt(run, 48.0);

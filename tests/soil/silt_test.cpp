@@ -21,7 +21,7 @@ using testing::SoilRow;
 
 const SoilRow kSiltRow{.gamma = 0.0361, .c = 5.0, .phi_deg = 30.0, .k = 50.0};
 
-DispatchState& SiltPile(run::Run& run, const SoilRow& row, bool static_loading = true) {
+DispatchState& SiltPile(testing::SoilRun& run, const SoilRow& row, bool static_loading = true) {
   testing::SetLoading(run, 1, static_loading);
   return testing::PileInLayers(run, 480.0, 10, 24.0, {Layer(kSilt, 0.0, 600.0, row, row)});
 }
@@ -51,18 +51,18 @@ TEST(Silt, SandCurveOverTheFrictionalAndCohesiveResistances) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     SiltPile(run, c.row, c.static_loading);
     EXPECT_NEAR(testing::ResistanceAt(run, c.node, c.y), c.p, 1e-8 * c.p);
   }
 }
 
 TEST(Silt, SetsMinDeflectionBackAndTakesKzzBelowIt) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = SiltPile(run, kSiltRow);
-  s.min_deflection = 0.01;  // as a liquefied sand above would leave it
+  s.carry.min_deflection = 0.01;  // as a liquefied sand above would leave it
   ASSERT_EQ(testing::DispatchAt(run, 0.0), 0);
-  EXPECT_EQ(s.min_deflection, double(1.0e-14f));
+  EXPECT_EQ(s.carry.min_deflection, double(1.0e-14f));
   EXPECT_DOUBLE_EQ(s.node_secant_modulus[2], 50.0 * 48.0);
   EXPECT_DOUBLE_EQ(s.node_secant_modulus[6], 50.0 * 240.0);
 }
@@ -76,7 +76,7 @@ TEST(Silt, LayerResistanceSumIsTheTrapezoidOfPuWithTheTailBelowTheLastNode) {
   // The node at 48 in is the first with soil: its trapezoid starts from 0 at the ground line.
   // sum = 24 (921.0452) + 24 (921.0452 + 1455.2105) + 24 (1455.2105 + 2396.8541)
   //       + 24 (2396.8541 + 3635.5027) + 24 (3635.5027 + 5066.0638) + 10 (5066.0638)
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   DispatchState& s = testing::PileInLayers(run, 480.0, 10, 24.0,
                                            {Layer(kSilt, 0.0, 250.0, kSiltRow, kSiltRow),
@@ -88,7 +88,7 @@ TEST(Silt, LayerResistanceSumIsTheTrapezoidOfPuWithTheTailBelowTheLastNode) {
 TEST(Silt, GroundAboveThePileHeadSetsTheFirstLayerSum) {
   // Head at X = 48 in, 48 in below the ground line: the last node of the first layer (0 to
   // 250 in) is at z = 240 in, pu = 5066.064; the sum ends as 250 * 0.5 * (3 c b + pu).
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   DispatchState& s = testing::PileInLayers(run, 480.0, 10, 24.0,
                                            {Layer(kSilt, 0.0, 250.0, kSiltRow, kSiltRow),
@@ -125,7 +125,7 @@ TEST(Silt, ZeroFrictionAngleAndTheGroundSlopeCheck) {
     SCOPED_TRACE(c.what);
     SoilRow row = kSiltRow;
     row.phi_deg = c.phi_deg;
-    run::Run run;
+    testing::SoilRun run;
     SiltPile(run, row);
     EXPECT_EQ(testing::DispatchAt(run, 0.1), c.status);
     EXPECT_EQ(run.output_report.Text(), c.message);
@@ -137,7 +137,7 @@ TEST(Silt, ZeroFrictionAngleAtTheFirstNodeOfALowerLayerIsRefusedToo) {
   const SoilRow clay{.gamma = 0.0361, .c = 5.0, .e50 = 0.01};
   SoilRow top = kSiltRow;
   top.phi_deg = 0.0;
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   testing::PileInLayers(
       run, 480.0, 10, 24.0,
@@ -147,7 +147,7 @@ TEST(Silt, ZeroFrictionAngleAtTheFirstNodeOfALowerLayerIsRefusedToo) {
 
 TEST(Silt, PrintedCurveBlock) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   SiltPile(run, kSiltRow);
   const testing::PrintedCurve c = testing::PrintCurveAt(run, 48.0, {0.65, 2.0});
   EXPECT_EQ(c.status, 0);

@@ -17,7 +17,7 @@ const double kPi = 2.0 * std::asin(1.0);
 
 // Soft clay 0-10, sand 10-20, stiff clay below the water table 20-40. Every value is given, so
 // the zeroing per type decides what the profile keeps.
-void ThreeLayers(run::Run& run) {
+void ThreeLayers(testing::SoilRun& run) {
   testing::SetEnglishStatic(run);
   auto& layers = run.model.soil_layers;
   layers.push_back(Layer(kSoftClay, 0.0, 10.0, {0.03, 3.0, 5.0, 100.0, 1.0, 0.02, 50.0},
@@ -45,7 +45,7 @@ TEST(SoilProfile, EachSoilTypeKeepsOnlyTheParametersItsCriterionUses) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.type);
-    run::Run run;
+    testing::SoilRun run;
     const SoilRow row{1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0};
     run.model.soil_layers.push_back(Layer(k.type, 0.0, 10.0, row, row));
     BuildSoilProfile(run);
@@ -70,7 +70,7 @@ TEST(SoilProfile, EachSoilTypeKeepsOnlyTheParametersItsCriterionUses) {
 }
 
 TEST(SoilProfile, InterpolationAndLayerBoundaries) {
-  run::Run run;
+  testing::SoilRun run;
   ThreeLayers(run);
   const SoilProfile& p = run.State<SoilProfile>();
   int32_t status = 0;
@@ -102,7 +102,7 @@ TEST(SoilProfile, InterpolationAndLayerBoundaries) {
 }
 
 TEST(SoilProfile, TwoClayLayersMeetAtTheMeanOfTheirStrainsAndModuli) {
-  run::Run run;
+  testing::SoilRun run;
   testing::SetEnglishStatic(run);
   run.model.soil_layers.push_back(Layer(kStiffClayBelowWater, 0.0, 10.0,
                                         {0.04, 10.0, 0, 400.0, 0, 0.005},
@@ -118,7 +118,7 @@ TEST(SoilProfile, TwoClayLayersMeetAtTheMeanOfTheirStrainsAndModuli) {
 }
 
 TEST(SoilProfile, SolverSubgradeModulusForTheStartingModuli) {
-  run::Run run;
+  testing::SoilRun run;
   ThreeLayers(run);
   const SoilProfile& p = run.State<SoilProfile>();
   EXPECT_EQ(SolverSubgradeModulusAt(p, -1.0, 1), 0.0);  // above the profile
@@ -132,7 +132,7 @@ TEST(SoilProfile, SolverSubgradeModulusForTheStartingModuli) {
 }
 
 TEST(SoilProfile, AverageUnitWeightAboveIsTheDepthWeightedMean) {
-  run::Run run;
+  testing::SoilRun run;
   ThreeLayers(run);
   SoilProfile& p = run.State<SoilProfile>();
   int32_t status = 0;
@@ -152,7 +152,7 @@ TEST(SoilProfile, AverageUnitWeightAboveIsTheDepthWeightedMean) {
 }
 
 TEST(SoilProfile, AverageStrengthAboveIsTheDepthWeightedMean) {
-  run::Run run;
+  testing::SoilRun run;
   ThreeLayers(run);
   const SoilProfile& p = run.State<SoilProfile>();
   EXPECT_DOUBLE_EQ(AverageStrengthAbove(run, p, 0.0), 3.0);  // at the top: StrengthAt
@@ -163,7 +163,7 @@ TEST(SoilProfile, AverageStrengthAboveIsTheDepthWeightedMean) {
 
 TEST(SoilProfile, BelowTheProfileTheStrengthAndPhiCurvesGiveTheirStatus) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   ThreeLayers(run);
   const SoilProfile& p = run.State<SoilProfile>();
   int32_t status = 0;
@@ -188,7 +188,7 @@ TEST(SoilProfile, BelowTheProfileTheStrengthAndPhiCurvesGiveTheirStatus) {
 
 TEST(SoilProfile, BelowTheProfileTheUnitWeightStopsButTheAverageStrengthGoesOn) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   ThreeLayers(run);
   const SoilProfile& p = run.State<SoilProfile>();
   int32_t status = 0;
@@ -217,7 +217,7 @@ TEST(SoilProfile, BelowTheProfileTheUnitWeightStopsButTheAverageStrengthGoesOn) 
 
 TEST(SoilProfile, MoreLayersThanTheProfileHoldsStopTheRun) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   for (int i = 0; i < kMaxLayers + 1; ++i) {
     run.model.soil_layers.push_back(Layer(kSoftClay, i, i + 1.0, {}, {}));
   }

@@ -9,8 +9,17 @@
 #include "run/run.h"
 #include "soil/py_dispatch.h"
 #include "soil/soil_profile.h"
+#include "soil/user_py_curves.h"
 
 namespace korva::soil::testing {
+
+// A run for the soil tests, with the dispatch scratch of one pile evaluation that the tests drive
+// by hand. The test run keeps the number of cycles in the model's current control values: every
+// dispatch below starts from them and leaves the value the criteria carried on there, as the
+// analysis of one load case would see it.
+struct SoilRun : run::Run {
+  DispatchState dispatch;
+};
 
 // Values of one soil-layer row by name (the order of the input row).
 struct SoilRow {
@@ -71,11 +80,57 @@ inline void SetEnglishStatic(run::Run& run) {
   run.model.control.current.cycles = 0.0;
 }
 
+// The engine's dispatch functions on the test run's scratch. Their messages go to the run files
+// at once; a fatal status of the node placement stops the run (run::StopRun), as in the analysis.
+inline PileSoilContext PileSoilContextFor(SoilRun& run, int32_t pile) {
+  return soil::PileSoilContextFor(run.model, pile);
+}
+
+inline void AssignNodesToLayers(SoilRun& run, int32_t fatal_status = run::kStatusPileBelowSoil) {
+  run::MessageLog log;
+  const int32_t status =
+      soil::AssignNodesToLayers(SoilInputsOf(run), run.dispatch, log, fatal_status);
+  log.WriteTo(run);
+  if (status != 0) {
+    run.status = status;
+    throw run::StopRun{status};
+  }
+}
+
+inline int32_t ComputeLayerSoilModuli(SoilRun& run) {
+  run::MessageLog log;
+  run.dispatch.carry.cycles = run.model.control.current.cycles;
+  const int32_t status = soil::ComputeLayerSoilModuli(SoilInputsOf(run), run.dispatch, log);
+  run.model.control.current.cycles = run.dispatch.carry.cycles;
+  log.WriteTo(run);
+  return status;
+}
+
+inline int32_t SetUpPrintNode(SoilRun& run, const PileSoilContext& pile, double depth,
+                              std::span<const double> deflections) {
+  return soil::SetUpPrintNode(SoilInputsOf(run), run.dispatch, pile, depth, deflections);
+}
+
+// The input-curve moduli of the current pile; false when the curves do not reach every node.
+inline bool ComputeInputCurveModuli(SoilRun& run) {
+  run::MessageLog log;
+  const InputCurveStatus c = soil::ComputeInputCurveModuli(run.model, run.dispatch, log);
+  log.WriteTo(run);
+  return c.status == 0 && c.reaches;
+}
+
+inline double AverageStrengthAbove(SoilRun& run, const SoilProfile& p, double x) {
+  run::MessageLog log;
+  const double v = soil::AverageStrengthAbove(log, p, x);
+  log.WriteTo(run);
+  return v;
+}
+
 // Builds the sections and the profile, and makes pile `pile` the current pile of the dispatch.
-inline DispatchState& Prepare(run::Run& run, int32_t pile = 1) {
+inline DispatchState& Prepare(SoilRun& run, int32_t pile = 1) {
   pile::PrepareSectionStiffness(run);
   BuildSoilProfile(run);
-  DispatchState& s = run.State<DispatchState>();
+  DispatchState& s = run.dispatch;
   s.pile = PileSoilContextFor(run, pile);
   return s;
 }
@@ -86,7 +141,7 @@ namespace korva::soil::testing {
 
 // A pile 12 wide and 96 long in 4 elements (nodes at X = 0, 24, 48, 72, 96), head at X = 0 and
 // the ground line at the head, in one layer of `type` from X = 0 to 100 with uniform values.
-inline DispatchState& UniformClay(run::Run& run, int32_t type, const SoilRow& row,
+inline DispatchState& UniformClay(SoilRun& run, int32_t type, const SoilRow& row,
                                   bool static_loading = true) {
   SetEnglishStatic(run);
   run.model.control.current.loading_kind = static_loading ? 1 : 0;
@@ -99,8 +154,8 @@ inline DispatchState& UniformClay(run::Run& run, int32_t type, const SoilRow& ro
 }
 
 // Sets every node's deflection to y and runs the dispatch; returns its status.
-inline int32_t ModuliAt(run::Run& run, double y) {
-  DispatchState& s = run.State<DispatchState>();
+inline int32_t ModuliAt(SoilRun& run, double y) {
+  DispatchState& s = run.dispatch;
   for (int j = 1; j <= s.nn; ++j) s.node_deflection[j] = y;
   return ComputeLayerSoilModuli(run);
 }

@@ -94,7 +94,7 @@ TEST(UserPySet, CurvesAroundTheNodeAreInterpolatedInX) {
 
 // Pile 1: 300 in long in 6 increments (nodes every 50 in from X = 0), P-Y CURVE reference
 // `reference`, the set of three curves.
-DispatchState& PileOnCurves(run::Run& run, int32_t user_switch, int32_t reference,
+DispatchState& PileOnCurves(testing::SoilRun& run, int32_t user_switch, int32_t reference,
                             const std::vector<model::SoilLayer>& layers) {
   testing::SetLoading(run, 1, true);
   run.model.control.user_py_curves = user_switch;
@@ -113,7 +113,7 @@ TEST(UserCurveLayer, NodesTakeTheInterpolatedModuliAndTheLayerTheirUltimates) {
   // A layer of type 5 from 0 to 180 in over a soft clay: nodes at 0, 50, 100 and 150 in. The
   // pile's reference is negative (its layers give the curves), the set is |-1| = 1.
   const testing::SoilRow clay{.gamma = 0.0361, .c = 5.0, .e50 = 0.01};
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = PileOnCurves(
       run, 1, -1,
       {Layer(kUserCurves, 0.0, 180.0, {}, {}), Layer(kSoftClay, 180.0, 400.0, clay, clay)});
@@ -131,7 +131,7 @@ TEST(UserCurveLayer, NodesBelowTheDeepestCurveTakeItAndTheReportSaysSo) {
   KORVA_REQUIRE_LAYOUTS();
   // The layer reaches the tip (300 in); the curves end at 200 in: nodes at 250 and 300 in take
   // the deepest curve, and the message is written once for the layer.
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = PileOnCurves(run, 0, 1, {Layer(kUserCurves, 0.0, 400.0, {}, {})});
   ASSERT_EQ(testing::DispatchAt(run, 0.25), 0);
   EXPECT_NEAR(s.node_secant_modulus[5], 2000.0, 1e-9);  // X = 200: the deepest curve
@@ -144,7 +144,7 @@ TEST(UserCurveLayer, EmbeddedCapTakesTheCurvesJustAboveThePileHead) {
   // Head at X = 100 in, cap option 1: the cap-level curve lies at 0.99 X(head) = 99 in, between
   // the curves at 0 and 100 in, at the head node's deflection 0.25 in:
   // p = 0.25 (200 + 0.99 (800 - 200)) = 198.5 lb/in (0.99 in single precision).
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   run.model.control.cap_embedded = 1;
   model::UserPySet set = ThreeCurves();
@@ -166,7 +166,7 @@ TEST(UserCurveLayer, EmbeddedCapTakesTheCurvesJustAboveThePileHead) {
 }
 
 TEST(InputCurvePile, EveryNodeTakesItsModulusFromTheSet) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = PileOnCurves(run, 1, 1, {Layer(kSoftClay, 0.0, 10.0, {}, {})});
   // The set must reach the tip: a fourth curve at 300 in.
   run.model.user_py_sets[0].curves.push_back(
@@ -176,7 +176,6 @@ TEST(InputCurvePile, EveryNodeTakesItsModulusFromTheSet) {
   EXPECT_TRUE(ComputeInputCurveModuli(run));
   const double expected[] = {200.0, 500.0, 800.0, 1400.0, 2000.0, 3000.0, 4000.0};
   for (int32_t j = 1; j <= 7; ++j) EXPECT_NEAR(s.node_secant_modulus[j], expected[j - 1], 1e-9);
-  EXPECT_EQ(run.cap_errors.state, run::kCapErrorNone);
   // At rest the deflection is raised to MinDeflection: the slope of the first segment.
   for (int32_t j = 1; j <= s.nn; ++j) s.node_deflection[j] = 0.0;
   EXPECT_TRUE(ComputeInputCurveModuli(run));
@@ -184,7 +183,7 @@ TEST(InputCurvePile, EveryNodeTakesItsModulusFromTheSet) {
 }
 
 TEST(InputCurvePile, NodesAboveXZeroHaveNoSoilAndTheCapLevelCurveGivesTheCapResistance) {
-  run::Run run;
+  testing::SoilRun run;
   testing::SetLoading(run, 1, true);
   run.model.control.user_py_curves = 1;
   run.model.control.cap_embedded = 1;
@@ -216,14 +215,14 @@ TEST(InputCurvePile, NodesAboveXZeroHaveNoSoilAndTheCapLevelCurveGivesTheCapResi
 
 TEST(InputCurvePile, CurvesEndingAboveTheTipStopTheEvaluationWithTheFailureFlag) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = PileOnCurves(run, 1, 1, {});
   for (int32_t j = 1; j <= s.nn; ++j) {
     s.node_deflection[j] = 0.25;
     s.node_secant_modulus[j] = -1.0;  // left over from another pile
   }
   EXPECT_FALSE(ComputeInputCurveModuli(run));
-  EXPECT_EQ(run.cap_errors.state, run::kCapErrorPileNotConverged);
+
   EXPECT_EQ(run.output_report.Text(), "\n\n  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE\n");
   // Nodes down to the deepest curve were served; the rest get no soil.
   EXPECT_NEAR(s.node_secant_modulus[5], 2000.0, 1e-9);

@@ -18,7 +18,7 @@ using testing::SoilRow;
 
 const SoilRow kLimestone{.gamma = 0.0361, .c = 2000.0};
 
-DispatchState& LimestonePile(run::Run& run) {
+DispatchState& LimestonePile(testing::SoilRun& run) {
   testing::SetLoading(run, 1, true);
   return testing::PileInLayers(run, 480.0, 10, 24.0,
                                {Layer(kVuggyLimestone, 0.0, 600.0, kLimestone, kLimestone)});
@@ -45,7 +45,7 @@ TEST(VuggyLimestone, ElasticLinePlasticRiseThenTheResidualOfTheBrokenRock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = LimestonePile(run);
     s.pile.p_multiplier = c.pm;
     s.pile.y_multiplier = c.ym;
@@ -55,11 +55,11 @@ TEST(VuggyLimestone, ElasticLinePlasticRiseThenTheResidualOfTheBrokenRock) {
 }
 
 TEST(VuggyLimestone, SetsMinDeflectionBackAndHandsNoResistanceDown) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = LimestonePile(run);
-  s.min_deflection = 0.01;  // as a liquefied sand above would leave it
+  s.carry.min_deflection = 0.01;  // as a liquefied sand above would leave it
   ASSERT_EQ(testing::DispatchAt(run, 0.005), 0);
-  EXPECT_EQ(s.min_deflection, double(1.0e-14f));
+  EXPECT_EQ(s.carry.min_deflection, double(1.0e-14f));
   EXPECT_NEAR(s.node_secant_modulus[4], 2.0e6, 1e-3);  // not the small-deflection branch
   EXPECT_EQ(s.layer_resistance_sum[1], 0.0);
 }
@@ -78,7 +78,7 @@ TEST(VuggyLimestone, WithoutStrengthOnlyTheResidualIsLeft) {
                         {0.0577, 2.0 * double(1.69f) * 24.0 * 0.0361 / 0.0577}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
-    run::Run run;
+    testing::SoilRun run;
     testing::SetLoading(run, 1, true);
     DispatchState& s = testing::PileInLayers(run, 480.0, 10, 24.0,
                                              {Layer(kVuggyLimestone, 0.0, 600.0, none, none)});
@@ -89,7 +89,7 @@ TEST(VuggyLimestone, WithoutStrengthOnlyTheResidualIsLeft) {
 
 TEST(VuggyLimestone, PrintedCurveScalesYButPrintsPAsComputed) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   LimestonePile(run);
   // pm = 0.5, ym = 2: y is printed as 2 y; p as computed, 0.5 Es0 y on the elastic line and
   // the residual 2.928 lb/in without pm.
@@ -114,7 +114,7 @@ TEST(VuggyLimestone, PrintedCurveScalesYButPrintsPAsComputed) {
 
 TEST(VuggyLimestone, DefaultDeflectionsRunPastY2) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   LimestonePile(run);
   const auto lines = testing::Lines(testing::PrintCurveAt(run, 96.0).report);
   ASSERT_EQ(lines.size(), 6u + 17u);

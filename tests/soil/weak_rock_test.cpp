@@ -24,7 +24,7 @@ using testing::SoilRow;
 
 const SoilRow kRock{.gamma = 0.0361, .c = 1000.0, .er = 1.0e5, .e50 = 0.0005, .rqd = 50.0};
 
-DispatchState& RockPile(run::Run& run, const std::vector<model::SoilLayer>& layers) {
+DispatchState& RockPile(testing::SoilRun& run, const std::vector<model::SoilLayer>& layers) {
   testing::SetLoading(run, 1, true);
   return testing::PileInLayers(run, 480.0, 20, 24.0, layers);
 }
@@ -45,7 +45,7 @@ TEST(WeakRock, InitialLineThenFourthRootCurveUpToPur) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    run::Run run;
+    testing::SoilRun run;
     RockPile(run, {Layer(kWeakRock, 0.0, 600.0, kRock, kRock)});
     EXPECT_NEAR(testing::ResistanceAt(run, c.node, c.y), c.p, 1e-8 * c.p);
   }
@@ -56,13 +56,13 @@ TEST(WeakRock, AtThreeWidthsBothFormsOfPurAgree) {
   const double shallow = 2.0 * 500.0 * (24.0 + 1.4 * 72.0) * alpha_r;
   const double deep = 2.0 * 500.0 * 5.2 * 24.0 * alpha_r;
   EXPECT_NEAR(shallow, deep, 1e-9 * deep);
-  run::Run run;
+  testing::SoilRun run;
   RockPile(run, {Layer(kWeakRock, 0.0, 600.0, kRock, kRock)});
   EXPECT_NEAR(testing::ResistanceAt(run, 4, 10.0), deep, 1e-7 * deep);
 }
 
 TEST(WeakRock, ModulusIsKirOnTheInitialLineWithoutMultipliers) {
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = RockPile(run, {Layer(kWeakRock, 0.0, 600.0, kRock, kRock)});
   s.pile.p_multiplier = 0.5;
   s.pile.y_multiplier = 2.0;
@@ -71,7 +71,7 @@ TEST(WeakRock, ModulusIsKirOnTheInitialLineWithoutMultipliers) {
   ASSERT_EQ(testing::DispatchAt(run, 0.01), 0);
   EXPECT_NEAR(s.node_secant_modulus[3], 29045.4601713 * 0.5 / (0.01 * 2.0), 1e-4);
   // MinDeflection is left at 2.0E-5 b; the number of cycles, 0, is raised to 1.
-  EXPECT_DOUBLE_EQ(s.min_deflection, double(2.0e-5f) * 24.0);
+  EXPECT_DOUBLE_EQ(s.carry.min_deflection, double(2.0e-5f) * 24.0);
   EXPECT_EQ(run.model.control.current.cycles, 1.0);
 }
 
@@ -82,7 +82,7 @@ TEST(WeakRock, LowerLayerTakesTheRunningMeanStrengthAndTheDepthInTheRock) {
   const SoilRow sand{.gamma = 0.0361, .phi_deg = 35.0, .k = 90.0};
   SoilRow bottom = kRock;
   bottom.c = 2104.0;
-  run::Run run;
+  testing::SoilRun run;
   RockPile(run,
            {Layer(kSand, 0.0, 48.0, sand, sand), Layer(kWeakRock, 48.0, 600.0, kRock, bottom)});
   EXPECT_NEAR(testing::ResistanceAt(run, 5, 100.0), 63718.3984387698, 1e-6);
@@ -91,7 +91,7 @@ TEST(WeakRock, LowerLayerTakesTheRunningMeanStrengthAndTheDepthInTheRock) {
 TEST(WeakRock, LayerResistanceSumCountsEveryIncrementTwice) {
   // Rock from 0 to 60 in: nodes at 24 and 48 in (the ground-line node has none), the last with a
   // 12 in tail: 2 * 24 * pur(24) + 2 * 24 * pur(48) + 2 * 12 * pur(48).
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = RockPile(run, {Layer(kWeakRock, 0.0, 60.0, kRock, kRock),
                                     Layer(kWeakRock, 60.0, 600.0, kRock, kRock)});
   ASSERT_EQ(testing::DispatchAt(run, 0.01), 0);
@@ -113,7 +113,7 @@ TEST(WeakRock, ZeroStrengthStopsWithStatus21) {
     SoilRow none = kRock;
     none.c = 0.0;
     none.e50 = krm;
-    run::Run run;
+    testing::SoilRun run;
     RockPile(run, {Layer(kWeakRock, 0.0, 600.0, none, none)});
     EXPECT_EQ(testing::DispatchAt(run, 0.01), run::kStatusWeakRockZeroStrength);
     EXPECT_EQ(run.output_report.Text(), kZeroStrengthWarning);
@@ -127,7 +127,7 @@ TEST(WeakRock, ZeroStrengthAtTheFirstNodeOfTheLayerGivesNoResistanceThere) {
   const SoilRow sand{.gamma = 0.0361, .phi_deg = 35.0, .k = 90.0};
   SoilRow top = kRock;
   top.c = 0.0;
-  run::Run run;
+  testing::SoilRun run;
   DispatchState& s = RockPile(
       run, {Layer(kSand, 0.0, 48.0, sand, sand), Layer(kWeakRock, 48.0, 600.0, top, kRock)});
   for (double y : {0.0, 0.01}) {
@@ -142,14 +142,14 @@ TEST(WeakRock, ZeroStrengthAtTheFirstNodeOfTheLayerGivesNoResistanceThere) {
 TEST(WeakRock, NoKrmMeansNoCurve) {
   SoilRow no_krm = kRock;
   no_krm.e50 = 0.0;
-  run::Run run;
+  testing::SoilRun run;
   RockPile(run, {Layer(kWeakRock, 0.0, 600.0, no_krm, no_krm)});
   EXPECT_EQ(testing::DispatchAt(run, 0.01), run::kStatusClayCurveUndefined);
 }
 
 // A 24 in pile under a 120 in cap embedded 24 in (cap option 1), its head 24 in above the ground
 // line, in one layer of rock of the given type.
-DispatchState& PileUnderEmbeddedCapInRock(run::Run& run, const model::SoilLayer& layer) {
+DispatchState& PileUnderEmbeddedCapInRock(testing::SoilRun& run, const model::SoilLayer& layer) {
   testing::SetLoading(run, 1, true);
   run.model.control.cap_embedded = 1;
   run.model.cap.width_zz = 120.0;
@@ -167,7 +167,7 @@ TEST(WeakRock, RockHasNoCapLevelCurve) {
   // Vuggy limestone and weak rock run one pass: an embedded cap gets no resistance from them.
   for (const model::SoilLayer& layer : BothRocks()) {
     SCOPED_TRACE(layer.soil_type);
-    run::Run run;
+    testing::SoilRun run;
     DispatchState& s = PileUnderEmbeddedCapInRock(run, layer);
     s.cap_deflection = 0.01;
     ASSERT_EQ(testing::DispatchAt(run, 0.01), 0);
@@ -183,7 +183,7 @@ TEST(WeakRock, PrintedAtCapLevelTheRocksGiveThePileCurve) {
   KORVA_REQUIRE_LAYOUTS();
   for (const model::SoilLayer& layer : BothRocks()) {
     SCOPED_TRACE(layer.soil_type);
-    run::Run run;
+    testing::SoilRun run;
     PileUnderEmbeddedCapInRock(run, layer);
     // X = 12 in: 12 in below the ground line, above the cap base at 24 in.
     const testing::PrintedCurve c = testing::PrintCurveAt(run, 12.0, {0.001, 0.01});
@@ -197,7 +197,7 @@ TEST(WeakRock, PrintedAtCapLevelTheRocksGiveThePileCurve) {
 
 TEST(WeakRock, PrintedCurveBlock) {
   KORVA_REQUIRE_LAYOUTS();
-  run::Run run;
+  testing::SoilRun run;
   RockPile(run, {Layer(kWeakRock, 0.0, 600.0, kRock, kRock)});
   const testing::PrintedCurve c = testing::PrintCurveAt(run, 48.0, {0.01, 0.1});
   EXPECT_EQ(c.status, 0);

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace korva::run {
+namespace korva::group {
 
 inline constexpr int32_t kCapErrorNone = 0;
 // A pile analysis did not converge, or input p-y curves end above a pile node: the group
@@ -32,4 +32,4 @@ struct CapErrors {
   void Reset() { *this = CapErrors{}; }
 };
 
-}  // namespace korva::run
+}  // namespace korva::group

@@ -1,0 +1,17 @@
+#pragma once
+// The analysis driver: every load case and then every load combination of the run through the
+// cap solver, the envelopes after the cases and after the combinations, and finally the printed
+// p-y curves (Table N) when the input asks for them. Analysis preparation calls it once, with the
+// p-y print code of the input saved and the run's code set to 0 for the analysis.
+
+#include <cstdint>
+
+#include "run/run.h"
+
+namespace korva::group {
+
+// Runs the analyses of the run. `saved_kpyop` is the p-y print code of the input. Fatal
+// conditions unwind with run::StopRun.
+void RunAnalyses(run::Run& run, int32_t saved_kpyop);
+
+}  // namespace korva::group
