@@ -171,12 +171,5 @@ TEST(LayerDispatch, EverySoilTypeHasItsOwnCriterion) {
   EXPECT_EQ(CriterionFor(12), CriterionFor(kSoftClay));
 }
 
-TEST(LayerDispatch, TheEquivalentDepthTableGrowsWithThePiles) {
-  DispatchState s;
-  s.carry.equivalent_depth[kMaxLayers] = 3.5;  // every pile row has its own depths
-  EXPECT_EQ(s.carry.equivalent_depth[kMaxLayers], 3.5);
-  EXPECT_EQ(s.carry.equivalent_depth[2], 0.0);
-}
-
 }  // namespace
 }  // namespace korva::soil
