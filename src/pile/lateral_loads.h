@@ -24,6 +24,11 @@ struct LateralLoadPoint {
 struct PileLateralLoads {
   // Element g - 1 is pile row g; rows beyond the end of the vector have no distributed load.
   std::vector<std::vector<LateralLoadPoint>> piles;
+  // The axial component of global distributed loads along each pile (element g - 1), added as a
+  // concentrated load at the pile head when the case asks for it; `axial_present` is raised when
+  // any pile got one.
+  std::vector<double> axial;
+  bool axial_present = false;
 
   // The table of pile row g (1-based), or an empty one.
   const std::vector<LateralLoadPoint>& Of(int32_t g) const {

@@ -52,6 +52,9 @@ PileContext PileContextFor(run::Run& run, int32_t g) {
   c.shear_rf = control.shear_rf;
   c.distributed_loads = run.State<PileLateralLoads>().Of(g);
   c.carry = run.State<soil::SoilCarryState>().For(g);
+  const auto& curves = run.State<axial::GeneratedCurvesState>();
+  c.generated_load_settlement = &curves.load_settlement;
+  c.generated_torque_rotation = &curves.torque_rotation;
   return c;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 
+#include "axial/generated_curves.h"
 #include "model/project_model.h"
 #include "pile/lateral_loads.h"
 #include "pile/lateral_pile.h"
@@ -55,6 +56,11 @@ struct PileContext {
   double cap_deflection = 0.0;
   // The values the p-y rules carry in from the previous evaluation.
   soil::SoilCarry carry;
+  // The generated load-settlement and torque-rotation curves of the run, by property.
+  const std::array<axial::GeneratedCurve, model::kMaxPileProperties>* generated_load_settlement =
+      nullptr;
+  const std::array<axial::GeneratedCurve, model::kMaxPileProperties>* generated_torque_rotation =
+      nullptr;
 };
 
 // The context of pile row g in the analysis in force: the run's data, the current control

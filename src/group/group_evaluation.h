@@ -1,0 +1,71 @@
+#pragma once
+// The group of piles under the rigid cap, evaluated as a whole for the cap solver: the reaction of
+// all piles at the cap origin for a cap displacement (SumPileReactions), the tangent stiffness of
+// every pile head by central differences (PileHeadTangent) and of the group (AssembleCapStiffness),
+// and the passive resistance of an embedded cap with its tangent (CapPassiveForce,
+// CapPassiveTangent).
+//
+// Every pile evaluation runs in the group's workspace and hands back its messages, its failure
+// warnings and the values the p-y rules carry on; they are written and kept here, pile by pile in
+// pile order, so that the run files and the carried values are those of one evaluation after the
+// other in that order. The p- and y-multipliers of each row are the effective reduction factors in
+// force (group::ReductionFactors), fed into every evaluation.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "group/cap_errors.h"
+#include "group/pile_transform.h"
+#include "pile/pile_head_response.h"
+#include "pile/pile_workspace.h"
+#include "run/run.h"
+
+namespace korva::group {
+
+// Run-wide scratch of the group evaluation (run.State<GroupEvaluationState>()).
+struct GroupEvaluationState {
+  std::vector<pile::PileWorkspace> workspaces;  // one per evaluation under way at a time
+  // The shared error state of the cap iteration under way and its failure counters.
+  CapErrors errors;
+  // On while the cap solver evaluates the group reaction: piles beyond an end of their axial or
+  // torsional curve are counted and their warnings kept (for the warnings work file).
+  bool warnings_switch = false;
+  std::string failure_warnings;
+  // The lateral deflection of an embedded cap handed to the cap-level p-y curves, set by
+  // CapPassiveForce and read by the evaluations after it.
+  double cap_deflection = 0.0;
+  // What the last pile evaluated left: its GROUND and the soil resistance at the cap base.
+  double last_ground = 0.0;
+  double last_cap_level_resistance = 0.0;
+};
+
+// Called after each pile's evaluation in a print pass, with the pile's result and the workspace
+// that holds its node results.
+using PilePrinter =
+    std::function<void(int32_t pile, const pile::PileHeadResult&, pile::PileWorkspace&)>;
+
+// R = sum over the piles of T^T f(T U): the reaction of the group at the origin for cap
+// displacement U. A fatal pile status writes its message and stops the run (run::StopRun).
+Vec6 SumPileReactions(run::Run& run, const Vec6& u, const PilePrinter& printer = {});
+
+// The 6 by 6 tangent of the head response of pile g at head displacement u_head, by central
+// differences: one evaluation at u_head (not kept), then +h on each component in turn, then -h;
+// h is 1.0E-7 for translations (2.54E-9 in SI units) and 1.0E-13 for rotations.
+Mat6 PileHeadTangent(run::Run& run, int32_t g, const PileHeadTransform& tr, const Vec6& u_head);
+
+// K = sum over the piles of T^T k T, the tangent of R with respect to U.
+Mat6 AssembleCapStiffness(run::Run& run, const Vec6& u);
+
+// The passive earth resistance on an embedded cap for cap displacement U (all piles are evaluated
+// first, to learn the ground and the soil resistance at the cap base), and its tangent by central
+// differences.
+Vec6 CapPassiveForce(run::Run& run, const Vec6& u);
+Mat6 CapPassiveTangent(run::Run& run, const Vec6& u);
+
+// The perturbation sizes of the central differences for the run's units code.
+double TranslationStep(int32_t units_code);
+double RotationStep();
+
+}  // namespace korva::group
