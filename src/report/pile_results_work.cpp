@@ -1,0 +1,241 @@
+#include "report/pile_results_work.h"
+
+#include <limits>
+#include <string_view>
+
+#include "run/report_cells.h"
+#include "run/status.h"
+#include "text/free_format_number.h"
+
+namespace korva::report {
+namespace {
+
+// Where the fields of each record stand: the first column (0-based) of the pile number and of
+// the first value, the field widths and the distance from one value to the next.
+struct RecordColumns {
+  int pile_column, pile_width;
+  int first_value, value_width, value_step;
+};
+constexpr RecordColumns kPileTopColumns{5, 6, 17, 12, 14};  // records 1 to 4
+constexpr RecordColumns kExtremeColumns{1, 8, 11, 11, 11};  // records 5 and 7
+constexpr int kDepthLabelColumn = 5, kDepthLabelWidth = 5;  // records 6 and 8
+constexpr int kFirstDepth = 13, kDepthWidth = 9, kDepthStep = 11;
+
+const char* const kRecordNames[8] = {
+    "record 1 (global pile-top displacements)", "record 2 (global pile-top forces and stress)",
+    "record 3 (local pile-top displacements)",  "record 4 (local pile-top forces and stress)",
+    "record 5 (minima along the pile)",         "record 6 (depths of the minima)",
+    "record 7 (maxima along the pile)",         "record 8 (depths of the maxima)"};
+
+void WritePileTopRecord(text::TextOut& work, int32_t pile, const std::array<double, 6>& values,
+                        const double* stress) {
+  if (stress == nullptr) {
+    work.Write("(5X,I6,6X,1P,6(G12.5,2X))", pile, values);
+  } else {
+    work.Write("(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)", pile, values, *stress);
+  }
+}
+
+// Reads the fields of one line of the work file; anything unreadable stops the run.
+class RecordLine {
+ public:
+  RecordLine(run::Run& run, const std::string& file_name, std::string_view line, int line_number,
+             int32_t pile, int record)
+      : run_(run),
+        file_name_(file_name),
+        line_(line),
+        line_number_(line_number),
+        pile_(pile),
+        record_(record) {}
+
+  std::string_view Field(int column, int width) const {
+    if (static_cast<size_t>(column) >= line_.size()) return {};
+    return line_.substr(static_cast<size_t>(column), static_cast<size_t>(width));
+  }
+
+  int32_t Int(int column, int width) const {
+    std::string_view field = Trim(Field(column, width));
+    int32_t value = 0;
+    if (field.empty() || text::ParseFreeFormatInt(field, value) != text::NumberParse::kOk) {
+      Fail("a pile number", column, width, field);
+    }
+    return value;
+  }
+
+  double Real(int column, int width) const {
+    std::string_view field = Trim(Field(column, width));
+    double value = 0.0;
+    if (ReadSpecial(field, value)) return value;
+    if (field.empty() || text::ParseFreeFormatReal(field, value) != text::NumberParse::kOk) {
+      Fail("a real number", column, width, field);
+    }
+    return value;
+  }
+
+  [[noreturn]] void Fail(const std::string& expected, int column, int width,
+                         std::string_view found) const {
+    run_.Fatal(run::kStatusRunFileWriteFailed,
+               Where() + ": expected " + expected + " in columns " + std::to_string(column + 1) +
+                   " to " + std::to_string(column + width) + " of " + kRecordNames[record_] +
+                   " of pile " + std::to_string(pile_) + ", found \"" + std::string(found) + "\"");
+  }
+
+  [[noreturn]] void WrongPile(int32_t found) const {
+    run_.Fatal(run::kStatusRunFileWriteFailed,
+               Where() + ": expected " + kRecordNames[record_] + " of pile " +
+                   std::to_string(pile_) + ", found pile " + std::to_string(found));
+  }
+
+ private:
+  std::string Where() const {
+    return file_name_ + ", line " + std::to_string(line_number_);
+  }
+
+  static std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+  }
+
+  // The forms a number that is not finite takes in the records.
+  static bool ReadSpecial(std::string_view field, double& value) {
+    if (field == "NaN") {
+      value = std::numeric_limits<double>::quiet_NaN();
+    } else if (field == "Infinity" || field == "+Infinity" || field == "Inf" || field == "+Inf") {
+      value = std::numeric_limits<double>::infinity();
+    } else if (field == "-Infinity" || field == "-Inf") {
+      value = -std::numeric_limits<double>::infinity();
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  run::Run& run_;
+  const std::string& file_name_;
+  std::string_view line_;
+  int line_number_;
+  int32_t pile_;
+  int record_;
+};
+
+template <size_t n>
+void ReadValues(const RecordLine& line, const RecordColumns& c, std::array<double, n>& values) {
+  for (size_t j = 0; j < n; ++j) {
+    values[j] = line.Real(c.first_value + static_cast<int>(j) * c.value_step, c.value_width);
+  }
+}
+
+void ReadDepths(const RecordLine& line, NodeItems& depths, std::string& label) {
+  label = std::string(line.Field(kDepthLabelColumn, kDepthLabelWidth));
+  label.resize(kDepthLabelWidth, ' ');
+  for (int j = 0; j < kNodeItems; ++j) {
+    depths[static_cast<size_t>(j)] = line.Real(kFirstDepth + j * kDepthStep, kDepthWidth);
+  }
+}
+
+}  // namespace
+
+text::TextOut& OpenPileResultsWork(run::Run& run) {
+  return run.State<PileResultsWork>().file.OpenForWriting(run, run.files.pile_results_work);
+}
+
+void ClosePileResultsWork(run::Run& run) { run.State<PileResultsWork>().file.Close(run); }
+
+void WritePileTopRecords(text::TextOut& work, int32_t pile, const PileTopValues& global,
+                         const PileTopValues& local) {
+  WritePileTopRecord(work, pile, global.displacement, nullptr);
+  WritePileTopRecord(work, pile, global.force, &global.stress);
+  WritePileTopRecord(work, pile, local.displacement, nullptr);
+  WritePileTopRecord(work, pile, local.force, &local.stress);
+}
+
+AlongPileExtremes FindAlongPileExtremes(std::span<const NodeItems> nodes, double h) {
+  AlongPileExtremes e;
+  if (nodes.empty()) return e;
+  e.min = nodes[0];
+  e.max = nodes[0];
+  for (size_t k = 1; k < nodes.size(); ++k) {
+    const double x = static_cast<double>(k) * h;
+    for (size_t i = 0; i < static_cast<size_t>(kNodeItems); ++i) {
+      if (nodes[k][i] < e.min[i]) {
+        e.min[i] = nodes[k][i];
+        e.min_depth[i] = x;
+      }
+      if (nodes[k][i] > e.max[i]) {
+        e.max[i] = nodes[k][i];
+        e.max_depth[i] = x;
+      }
+    }
+  }
+  return e;
+}
+
+void WriteAlongPileExtremes(run::Run& run, text::TextOut& work, int32_t pile,
+                            std::span<const NodeItems> nodes, double h) {
+  const AlongPileExtremes e = FindAlongPileExtremes(nodes, h);
+  const std::string& length = run.model.units.LengthUnit;
+  work.Write("(1X,I8,2X,13E11.3)", pile, e.min);
+  work.Write("(1X,4X,'x(',A2,')',3X,13(F9.2,2X))", length, e.min_depth);
+  work.Write("(1X,I8,2X,13E11.3)", pile, e.max);
+  work.Write("(1X,4X,'x(',A2,')',3X,13(F9.2,2X))", length, e.max_depth);
+}
+
+std::vector<PileResultsRecords> ReadPileResultsWork(run::Run& run, int32_t number_of_piles) {
+  PileResultsWork& work = run.State<PileResultsWork>();
+  const std::string& path = run.files.pile_results_work;
+  const std::string text = work.file.ReadBack(run, path);
+  const std::string name = path.empty() ? std::string("pile results work file (kept in memory)")
+                                        : "pile results work file " + path;
+  return ParsePileResultsRecords(run, text, name, number_of_piles);
+}
+
+std::vector<PileResultsRecords> ParsePileResultsRecords(run::Run& run, const std::string& text,
+                                                        const std::string& file_name,
+                                                        int32_t number_of_piles) {
+  std::vector<PileResultsRecords> piles;
+  piles.reserve(static_cast<size_t>(number_of_piles > 0 ? number_of_piles : 0));
+  size_t position = 0;
+  int line_number = 0;
+  for (int32_t g = 1; g <= number_of_piles; ++g) {
+    PileResultsRecords r;
+    for (int record = 0; record < 8; ++record) {
+      if (position >= text.size()) {
+        run.Fatal(run::kStatusRunFileWriteFailed,
+                  file_name + ", line " + std::to_string(line_number + 1) + ": expected " +
+                      kRecordNames[record] + " of pile " + std::to_string(g) +
+                      ", found the end of the file");
+      }
+      size_t end = text.find('\n', position);
+      if (end == std::string::npos) end = text.size();
+      const std::string_view content(text.data() + position, end - position);
+      position = end + 1;
+      ++line_number;
+      const RecordLine line(run, file_name, content, line_number, g, record);
+      if (record % 2 == 1 && record >= 5) {
+        if (record == 5) {
+          ReadDepths(line, r.minima_depth, r.minima_depth_label);
+        } else {
+          ReadDepths(line, r.maxima_depth, r.maxima_depth_label);
+        }
+        continue;
+      }
+      const RecordColumns& c = record < 4 ? kPileTopColumns : kExtremeColumns;
+      const int32_t pile = line.Int(c.pile_column, c.pile_width);
+      if (pile != g) line.WrongPile(pile);
+      r.pile = pile;
+      switch (record) {
+        case 0: ReadValues(line, c, r.global_displacement); break;
+        case 1: ReadValues(line, c, r.global_force); break;
+        case 2: ReadValues(line, c, r.local_displacement); break;
+        case 3: ReadValues(line, c, r.local_force); break;
+        case 4: ReadValues(line, c, r.minima); break;
+        default: ReadValues(line, c, r.maxima); break;
+      }
+    }
+    piles.push_back(r);
+  }
+  return piles;
+}
+
+}  // namespace korva::report
