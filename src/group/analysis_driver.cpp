@@ -1,9 +1,153 @@
 #include "group/analysis_driver.h"
 
+#include "group/cap_solver.h"
+#include "group/distributed_loads.h"
+#include "input/echo_text.h"
+#include "report/envelope_report.h"
+#include "report/envelopes.h"
+#include "soil/py_dispatch.h"
+
 namespace korva::group {
 
-void RunAnalyses(run::Run& /*run*/, int32_t /*saved_kpyop*/) {
-  // The analyses of the load cases and combinations are run here.
+namespace {
+
+void WriteRunHeadings(run::Run& run) {
+  const model::ProjectModel& m = run.model;
+  run.runtime.Write("(/,/,/,'     COMPUTATION IS PROCEEDING......')");
+  for (text::TextOut* out : {&run.output_report, &run.summary}) {
+    out->Write("(/,/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)");
+    out->Write("(/,/,5X,20A4)", input::TitlePieces(m.title));
+  }
+  for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
+    out->Write("('COMPUTATION RESULTS')");
+    out->Write("(20A4)", input::TitlePieces(m.title));
+  }
+}
+
+// The control values of an analysis become the ones in force; the p-y rules start from its
+// number of cycles.
+void UseControl(run::Run& run, const model::AnalysisControl& control, bool combination,
+                double bending_rf, double shear_rf) {
+  model::ControlParameters& c = run.model.control;
+  c.current = control;
+  c.analysing_combination = combination;
+  c.bending_rf = bending_rf;
+  c.shear_rf = shear_rf;
+  run.State<soil::SoilCarryState>().StartAnalysis(control.cycles);
+}
+
+void AnalyseCase(run::Run& run, int32_t number) {
+  const model::ProjectModel& m = run.model;
+  const int32_t count = static_cast<int32_t>(m.load_cases.size());
+  const model::LoadCase& lc = m.load_cases[number - 1];
+  run.WriteProgress(
+      text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' STARTED',/,/)", number, count));
+  if (number == 1) {
+    for (text::TextOut* out : {&run.output_report, &run.summary}) {
+      out->Write("(/,/,/,/,17X,'*****',5X,'LOAD CASES RESULTS ',5X,'*****')");
+    }
+    for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
+      out->Write("('LOAD CASES RESULTS ')");
+    }
+    report::ResetEnvelopes(run);
+  }
+  for (text::TextOut* out : {&run.output_report, &run.summary, &run.runtime}) {
+    out->Write("(/,/,/,5X,'LOAD CASE : ',I5,/,5X,'CASE NAME : ',A80)", number, lc.name);
+  }
+  for (text::TextOut* out : {&run.output_report, &run.summary}) {
+    out->Write("(5X,'LOAD TYPE : ',A32)", input::LoadTypeText(lc.load_type));
+  }
+  for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
+    out->Write("('LOAD CASE : ',I5)", number);
+  }
+  UseControl(run, lc.control, false, 1.0, 1.0);
+
+  // The total-load pass: the case's load at the origin, its distributed loads along the piles
+  // and their axial parts at the pile heads.
+  CapAnalysis analysis;
+  analysis.number = number;
+  analysis.count = count;
+  analysis.load = CaseLoadAtOrigin(m, number);
+  CaseDistributedLoads(run, number, lc.scale);
+  AxialLoadsAtHeads(run, analysis.load);
+  run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+  SolveCap(run, analysis);
+
+  run.WriteProgress(
+      text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)", number, count));
+  run.runtime.Write("('     ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)", number, count);
+}
+
+void AnalyseCombination(run::Run& run, int32_t number) {
+  const model::ProjectModel& m = run.model;
+  const int32_t count = static_cast<int32_t>(m.combinations.size());
+  const model::LoadCombination& lc = m.combinations[number - 1];
+  run.WriteProgress(
+      text::Format("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' STARTED',/,/)", number, count));
+  if (number == 1) {
+    for (text::TextOut* out : {&run.output_report, &run.summary}) {
+      out->Write("(/,/,/,/,17X,'*****',5X,'LOAD COMBINATIONS RESULTS ',5X,'*****')");
+    }
+    for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
+      out->Write("('LOAD COMBINATIONS RESULTS ')");
+    }
+    report::ResetEnvelopes(run);
+  }
+  for (text::TextOut* out : {&run.output_report, &run.summary, &run.runtime}) {
+    out->Write("(/,/,/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80)", number, lc.name);
+  }
+  for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
+    out->Write("('LOAD COMB. : ',I5)", number);
+  }
+  UseControl(run, lc.control, true, lc.bending_rf, lc.shear_rf);
+
+  CapAnalysis analysis;
+  analysis.combination = true;
+  analysis.number = number;
+  analysis.count = count;
+  analysis.load = CombinationLoadAtOrigin(m, number);
+  CombinationDistributedLoads(run, number);
+  AxialLoadsAtHeads(run, analysis.load);
+  run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+  SolveCap(run, analysis);
+
+  run.WriteProgress(
+      text::Format("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)", number, count));
+  run.runtime.Write("('     ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)", number, count);
+}
+
+void WriteEnvelopes(run::Run& run, int32_t which) {
+  report::WriteEnvelopeReport(run, which, report::kMinimumEnvelope);
+  report::WriteEnvelopeReport(run, which, report::kMaximumEnvelope);
+}
+
+}  // namespace
+
+void RunAnalyses(run::Run& run, int32_t saved_kpyop) {
+  model::ProjectModel& m = run.model;
+  // The plane analysis has its own cap solver.
+  if (m.IsPlane()) return;
+  WriteRunHeadings(run);
+  run.State<report::Envelopes>().first = true;
+
+  const int32_t cases = static_cast<int32_t>(m.load_cases.size());
+  for (int32_t c = 1; c <= cases; ++c) AnalyseCase(run, c);
+  if (m.case_envelopes.requested >= 1 && cases >= 1) {
+    WriteEnvelopes(run, report::kEnvelopeOfCases);
+  }
+
+  const int32_t combinations = static_cast<int32_t>(m.combinations.size());
+  for (int32_t k = 1; k <= combinations; ++k) AnalyseCombination(run, k);
+  if (m.combination_envelopes.requested >= 1 && combinations >= 1) {
+    WriteEnvelopes(run, report::kEnvelopeOfCombinations);
+  }
+
+  if (saved_kpyop != 0) {
+    m.control.KPYOP = saved_kpyop;
+    run.output_report.Write("(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')");
+    // The requested p-y curves are printed here.
+    if (saved_kpyop == 1) m.control.KPYOP = 0;
+  }
 }
 
 }  // namespace korva::group

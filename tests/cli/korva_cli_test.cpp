@@ -108,8 +108,8 @@ TEST(KorvaCli, RunsTheExampleIntoAFolderNextToTheInput) {
   EXPECT_TRUE(Has(report, "     Path to file locations      : " + dir.Path().string() + "/\n"))
       << report;
   EXPECT_TRUE(Has(report, "     Name of input data file     : single-pile.dat\n")) << report;
-  // The progress message, read from the progress file as a host reads it, and the banner.
-  EXPECT_TRUE(Has(o.err, "korva: - ANALYSIS STARTED\n")) << o.err;
+  // The last progress message, read from the progress file as a host reads it, and the banner.
+  EXPECT_TRUE(Has(o.err, "korva: - ANALYSIS FOR LOAD CASE   1/  1 FINISHED\n")) << o.err;
   EXPECT_TRUE(Has(o.err, "  KORVA for Windows, Version 0.1.0")) << o.err;
   EXPECT_TRUE(Has(o.out, "korva: status 0: the run reached its end\n")) << o.out;
   EXPECT_TRUE(Has(o.out, "Files of the run in " + out.string() + ":\n")) << o.out;

@@ -148,7 +148,7 @@ TEST(Rovida8, ReadsNamesFromTheCurrentDirectoryWithTheLocalDate) {
   const std::string summary = f.File("pier.sum");
   const std::regex date_line(
       " {15}Date:  (January|February|March|April|May|June|July|August|September|October|"
-      "November|December) [0-3][0-9], [0-9]{4} {5}Time:  [0-2][0-9]:[0-5][0-9]:[0-6][0-9]\n$");
+      "November|December) [0-3][0-9], [0-9]{4} {5}Time:  [0-2][0-9]:[0-5][0-9]:[0-6][0-9]\n");
   EXPECT_TRUE(std::regex_search(summary, date_line)) << summary;
 }
 

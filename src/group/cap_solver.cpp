@@ -1,0 +1,373 @@
+#include "group/cap_solver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "group/group_evaluation.h"
+#include "group/reduction_factors.h"
+#include "report/cap_table.h"
+#include "report/envelopes.h"
+#include "report/extreme_tables.h"
+#include "report/pile_print_pass.h"
+#include "report/pile_results_work.h"
+#include "run/work_file.h"
+#include "soil/py_dispatch.h"
+
+namespace korva::group {
+
+namespace {
+
+// Convergence bounds of the cap iteration: absolute sizes of a correction or of the increment
+// below which the displacement counts as settled, and the looser ones allowed after many
+// iterations of one step.
+constexpr double kTinyNorm = 1.0e-12;
+constexpr double kTinyNormLate = 1.0e-8;
+constexpr int32_t kLateIteration = 40;
+
+// Run-wide holder of the warnings work file (run.State<WarningsWork>()).
+struct WarningsWork {
+  run::WorkFile file{"warnings work file"};
+};
+
+void WriteProgress(run::Run& run, const CapAnalysis& a, int32_t step, double tcur,
+                   int32_t iteration) {
+  std::string text;
+  if (a.estimation_dof > 0) {
+    text = a.combination
+               ? text::Format("('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
+                              "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
+                              a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur,
+                              iteration)
+               : text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
+                              "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
+                              a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur,
+                              iteration);
+  } else {
+    text = a.combination
+               ? text::Format("('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
+                              "F10.4,' ITERATION:',I5,/)",
+                              a.number, a.count, step, tcur, iteration)
+               : text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
+                              "F10.4,' ITERATION:',I5,/)",
+                              a.number, a.count, step, tcur, iteration);
+  }
+  run.WriteProgress(text);
+}
+
+// The p- and y-multipliers of the rows for the cap displacement u: computed factors are formed
+// again in the direction of the movement, then the two directions are combined.
+void UpdateReductionFactors(run::Run& run, const Vec6& u, const CapLoad& load) {
+  const int32_t option = run.model.control.group_reduction_option;
+  if (option == 0) return;
+  if (option == 1) {
+    ComputeReductionAlongY(run, u[1] < 0.0 ? -1.0 : 1.0);
+    ComputeReductionAlongZ(run, u[2] < 0.0 ? -1.0 : 1.0);
+  }
+  CombineReductionFactors(run, u, load);
+}
+
+// The group reaction with the warnings switch on; the failure warnings of this evaluation go to
+// the warnings work file, which holds them until the next reaction.
+Vec6 ReactionWithWarnings(run::Run& run, const Vec6& u) {
+  GroupEvaluationState& st = run.State<GroupEvaluationState>();
+  st.failure_warnings.clear();
+  st.warnings_switch = true;
+  const Vec6 r = SumPileReactions(run, u);
+  st.warnings_switch = false;
+  run::WorkFile& work = run.State<WarningsWork>().file;
+  work.OpenForWriting(run, run.files.warnings_work).Put(st.failure_warnings);
+  work.Close(run);
+  return r;
+}
+
+bool Settled(double err, double n, double total, int32_t iteration, double tol) {
+  if (err <= tol || n <= kTinyNorm || total <= kTinyNorm) return true;
+  return iteration > kLateIteration && (n <= kTinyNormLate || total <= kTinyNormLate);
+}
+
+// The warnings of piles that may fail, after the step loop, and the copy of their three-line
+// warnings from the warnings work file.
+void WriteFailureWarnings(run::Run& run, const CapErrors& errors, int32_t& state) {
+  struct Counter {
+    int32_t count;
+    const char* report;
+    const char* runtime;
+  } counters[] = {
+      {errors.bearing_failures,
+       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!',/,5X,15X,"
+       "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN',/,5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
+       "' IN LOAD-SETTLEMENT CURVE')",
+       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')"},
+      {errors.pull_out_failures,
+       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!',/,5X,15X,"
+       "'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN',/,5X,15X,'MINIMUM DISPLACEMENT DEFINED',"
+       "' IN LOAD-SETTLEMENT CURVE')",
+       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!')"},
+      {errors.torsion_failures,
+       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!',/,5X,15X,"
+       "'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER',/,5X,15X,"
+       "'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')",
+       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!')"},
+  };
+  for (const Counter& c : counters) {
+    if (c.count <= 0) continue;
+    run.output_report.Write(c.report);
+    run.runtime.Write(c.runtime);
+    state = kCapErrorPilesMayFail;
+  }
+  if (state != kCapErrorPilesMayFail) return;
+  // Three lines per counted pile, read back from the start of the warnings work file.
+  const std::string text =
+      run.State<WarningsWork>().file.ReadBack(run, run.files.warnings_work);
+  const int64_t lines =
+      3LL * (errors.bearing_failures + errors.pull_out_failures + errors.torsion_failures);
+  std::size_t at = 0;
+  for (int64_t i = 0; i < lines && at < text.size(); ++i) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, std::min<std::size_t>(end - at, 255)) + "\n";
+    run.output_report.Put(line);
+    run.runtime.Put(line);
+    at = end + 1;
+  }
+}
+
+// The values one pile hands to its print pass, from its workspace after its evaluation.
+void PrintPile(run::Run& run, int32_t g, const pile::PileHeadResult& result,
+               pile::PileWorkspace& ws, text::TextOut& work, std::vector<report::NodeItems>& nodes) {
+  const pile::LateralPileState& s = ws.lateral;
+  // A pile whose lateral analysis did not settle has no results to print.
+  if (result.not_converged && !s.converged) return;
+  const PileHeadTransform tr = BuildPileTransform(run.model.pile_groups[g - 1]);
+  report::PilePrintInput in;
+  in.pile = g;
+  in.increments = s.n;
+  in.h = s.h;
+  in.iterations = s.iterations;
+  in.local.displacement = s.local_head_displacement;
+  in.local.force = s.local_head_forces;
+  in.local.stress = s.head_stress;
+  in.global.displacement = MatVec6(tr.qt, s.local_head_displacement);
+  in.global.force = MatVec6(tr.qt, s.local_head_forces);
+  in.global.stress = s.head_stress;
+  nodes.resize(s.n + 1);
+  for (int32_t m = pile::kHeadIndex; m <= s.n + 4; ++m) {
+    // From here on the moments are written with the sign of the report, +EI y''.
+    nodes[m - pile::kHeadIndex] = {s.plane_y.y[m],        s.plane_z.y[m],
+                                   -s.plane_y.moment[m],  -s.plane_z.moment[m],
+                                   s.plane_y.shear[m],    s.plane_z.shear[m],
+                                   s.plane_y.reaction[m], s.plane_z.reaction[m],
+                                   s.stress[m],           s.plane_y.ei[m],
+                                   s.plane_z.ei[m],       s.bending_ratio[m],
+                                   s.shear_ratio[m]};
+  }
+  in.nodes = nodes;
+  const model::ControlParameters& control = run.model.control;
+  const report::PrintControls controls{control.current.print_option,
+                                       control.current.print_interval,
+                                       control.analysing_combination};
+  report::Envelopes& env = run.State<report::Envelopes>();
+  if (report::WritePilePrintPass(run, in, controls, env.piles, env.first, work)) {
+    // The print pass sets MinDeflection back after the nodes it prints.
+    run.State<soil::SoilCarryState>().min_deflection = soil::kMinDeflectionReset;
+  }
+}
+
+void WriteTableMHeading(run::Run& run, int32_t print_option) {
+  if (print_option != 0) {
+    for (text::TextOut* out : {&run.output_report, &run.summary}) {
+      out->Write("(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+    }
+  }
+  run.results_data.Write("('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+}
+
+// The results of an ordinary analysis that reached a converged state.
+void WriteResults(run::Run& run, const CapSolution& sol) {
+  const model::ControlParameters& control = run.model.control;
+  if (control.group_reduction_option != 0) WriteCombinedReductionFactors(run);
+  report::WriteCapTable(run, sol.p, sol.u, report::TableForm::kOrdinary);
+  report::WriteGlobalIterations(run, sol.iterations);
+  report::Envelopes& env = run.State<report::Envelopes>();
+  report::UpdateCapEnvelope(env.cap, sol.p, sol.u, env.first);
+  if (sol.fraction >= 1.0) {
+    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
+  } else {
+    const double percent = 100.0 * sol.fraction;
+    for (text::TextOut* out : {&run.output_report, &run.summary}) {
+      out->Write(
+          "(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for 100% for the load',/,/,"
+          "5X,'  Results are for ',F8.2,'% of the total load',/)",
+          percent);
+    }
+    run.analysis_status.Write("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')", percent);
+  }
+
+  // Final print pass: every pile once more at the solved displacement, writing its results.
+  WriteTableMHeading(run, control.current.print_option);
+  text::TextOut& work = report::OpenPileResultsWork(run);
+  std::vector<report::NodeItems> nodes;
+  SumPileReactions(run, sol.u,
+                   [&](int32_t g, const pile::PileHeadResult& r, pile::PileWorkspace& ws) {
+                     PrintPile(run, g, r, ws, work, nodes);
+                   });
+  report::ClosePileResultsWork(run);
+  report::WriteExtremeTables(run, static_cast<int32_t>(run.model.pile_groups.size()),
+                             control.analysing_combination);
+  env.first = false;
+}
+
+}  // namespace
+
+CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
+  const model::ControlParameters& control = run.model.control;
+  const model::AnalysisControl& c = control.current;
+  GroupEvaluationState& st = run.State<GroupEvaluationState>();
+  CapSolution sol;
+
+  // Preparation.
+  st.errors.Reset();
+  st.cap_deflection = 0.0;
+  const CapLoad& ptotal = analysis.load;
+  double tcur = c.load_factor;
+  double dtcur = c.load_factor;
+  int32_t step = 0;
+  int32_t iteration = 0;
+  int32_t flag = 0;
+  Vec6 u{}, uprev{}, r{};
+  double converged_fraction = 0.0;
+  bool any_converged = false;
+  const bool embedded = control.cap_embedded > 0;
+  const int32_t limit = c.max_iter_foundation;
+  run.runtime.Write("(/,'     GLOBAL ITERATIONS')");
+
+  while (tcur <= 1.0) {
+    ++step;
+    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur, dtcur);
+    flag = 0;
+    Vec6 du_step{};
+    iteration = 0;
+    while (flag == 0) {
+      ++iteration;
+      st.errors.Reset();
+      WriteProgress(run, analysis, step, tcur, iteration);
+      CapLoad p{};
+      for (int i = 0; i < 6; ++i) p[i] = tcur * ptotal[i];
+      UpdateReductionFactors(run, u, p);
+
+      double err_dsp = 0.0, err_rot = 0.0;
+      SplitNorm dn{}, total{};
+      bool failed = false;
+      // The failure counters are those of this reaction (the tangents evaluate the piles with
+      // the warnings switch off).
+      r = ReactionWithWarnings(run, u);
+      if (st.errors.state == kCapErrorPileNotConverged) {
+        failed = true;
+      } else {
+        Mat6 k = AssembleCapStiffness(run, u);
+        if (embedded) {
+          const Vec6 fcap = CapPassiveForce(run, u);
+          const Mat6 kcap = CapPassiveTangent(run, u);
+          for (int i = 0; i < 6; ++i) r[i] += fcap[i];
+          for (int i = 0; i < 36; ++i) k[i] += kcap[i];
+        }
+        Vec6 residual{};
+        for (int i = 0; i < 6; ++i) residual[i] = -p[i] - r[i];
+        if (st.errors.state == kCapErrorPileNotConverged) {
+          failed = true;
+        } else if (!InvertInPlace(k, 6)) {
+          const char* layout = "(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')";
+          run.output_report.Write(layout);
+          run.runtime.Write(layout);
+          st.errors.state = kCapErrorSingularStiffness;
+          failed = true;
+        } else {
+          const Vec6 du = MatVec6(k, residual);
+          for (int i = 0; i < 6; ++i) {
+            u[i] += du[i];
+            du_step[i] += du[i];
+          }
+          dn = SplitNorms(du);
+          total = SplitNorms(du_step);
+          err_dsp = total.translation != 0.0 ? dn.translation / total.translation : dn.translation;
+          err_rot = total.rotation != 0.0 ? dn.rotation / total.rotation : dn.rotation;
+          run.runtime.Write("(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)", iteration,
+                            err_dsp, err_rot);
+          run.runtime.Write("('ERR1 ',7E13.5)", err_dsp, dn.translation, total.translation);
+          run.runtime.Write("('ERR2 ',7E13.5)", err_rot, dn.rotation, total.rotation);
+        }
+      }
+      if (failed) {
+        iteration = limit + 1;
+      } else if (iteration == 1) {
+        continue;  // the first iteration of a step never completes it
+      }
+
+      const bool converged =
+          !failed && Settled(err_dsp, dn.translation, total.translation, iteration,
+                             c.tol_reaction) &&
+          Settled(err_rot, dn.rotation, total.rotation, iteration, c.tol_reaction);
+      if (converged) {
+        flag = 1;
+        for (int i = 0; i < 6; ++i) uprev[i] += du_step[i];
+        u = uprev;
+        converged_fraction = tcur;
+        any_converged = true;
+        const double told = tcur;
+        tcur += dtcur;
+        if (tcur > 1.0 && told < 1.0) tcur = 1.0;
+      } else if (iteration > limit) {
+        dtcur *= 0.5;
+        u = uprev;
+        flag = -1;
+        if (dtcur < c.min_load_factor) {
+          if (st.errors.state == kCapErrorNone) {
+            const char* layout =
+                "(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,"
+                "'ITERATIONS')";
+            run.output_report.Write(layout, limit);
+            run.runtime.Write(layout, limit);
+          }
+          tcur = 1.1;
+        } else {
+          tcur -= dtcur;
+          --step;
+        }
+      }
+    }
+  }
+
+  // After the step loop: piles that may fail, then the completion.
+  int32_t state = st.errors.state;
+  WriteFailureWarnings(run, st.errors, state);
+  st.errors.state = state;
+
+  sol.u = u;
+  sol.r = r;
+  sol.fraction = converged_fraction;
+  sol.iterations = iteration;
+  sol.steps = step;
+  for (int i = 0; i < 6; ++i) sol.p[i] = converged_fraction * ptotal[i];
+  if (state == kCapErrorPileNotConverged) {
+    sol.completion = kPilesNotConverged;
+    run.analysis_status.Write("('    6 NO CONVERGENCE ON PILES   ')");
+  } else if (state == kCapErrorSingularStiffness) {
+    sol.completion = kSingularStiffness;
+    run.analysis_status.Write("('    7 SINGULAR STIFFNESS MATRIX ')");
+  } else if (!any_converged) {
+    sol.completion = kNoStepConverged;
+    if (analysis.estimation_lines) analysis.estimation_lines(run, sol);
+    run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
+  } else if (analysis.estimation_dof > 0) {
+    sol.completion = kCompletedFull;
+    if (analysis.estimation_lines) analysis.estimation_lines(run, sol);
+    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
+  } else {
+    sol.completion = converged_fraction >= 1.0 ? kCompletedFull : kCompletedPartial;
+    WriteResults(run, sol);
+  }
+  return sol;
+}
+
+}  // namespace korva::group
