@@ -186,7 +186,7 @@ std::vector<PileResultsRecords> ReadPileResultsWork(run::Run& run, int32_t numbe
   const std::string& path = run.files.pile_results_work;
   const std::string text = work.file.ReadBack(run, path);
   const std::string name = path.empty() ? std::string("pile results work file (kept in memory)")
-                                        : "pile results work file " + path;
+                                        : "pile results work file \"" + path + "\"";
   return ParsePileResultsRecords(run, text, name, number_of_piles);
 }
 
