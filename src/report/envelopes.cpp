@@ -85,7 +85,8 @@ void MergeNodeEnvelope(PileEnvelopes& envelopes, int32_t pile, std::span<const N
     const NodeItems& node = nodes[k];
     const NodeResultants resultants = ResultantsOf(node);
     NodeEnvelopeItems row{};
-    for (int i = 0; i < kItemsWithoutRatios; ++i) row[static_cast<size_t>(i)] = node[static_cast<size_t>(i)];
+    for (int i = 0; i < kItemsWithoutRatios; ++i)
+      row[static_cast<size_t>(i)] = node[static_cast<size_t>(i)];
     for (int r = 0; r < kResultants; ++r) {
       row[static_cast<size_t>(kFirstResultant + r)] = resultants[static_cast<size_t>(r)];
     }

@@ -47,7 +47,7 @@ using PileTopEnvelopeItems = std::array<double, kPileTopEnvelopeItems>;
 // Node envelope: items 1 to 11, the four resultants, then items 12 and 13.
 inline constexpr int kNodeEnvelopeItems = 17;
 using NodeEnvelopeItems = std::array<double, kNodeEnvelopeItems>;
-inline constexpr int kFirstResultant = kItemsWithoutRatios;              // 11
+inline constexpr int kFirstResultant = kItemsWithoutRatios;                    // 11
 inline constexpr int kFirstEnvelopeRatio = kItemsWithoutRatios + kResultants;  // 15
 
 struct PileEnvelope {

@@ -31,10 +31,8 @@ TEST(AlongPileExtremes, MinimaAndMaximaWithTheDepthsWhereTheyFirstOccur) {
   //   3: minimum -7 at nodes 0 and 2 -> the head; maximum at node 1
   //   4: zero, then a negative value smaller than 1.0E-14 in magnitude
   const std::vector<NodeItems> nodes = {
-      Row({0.1, 3.0, -7.0, 0.0}, 5.0),
-      Row({0.4, 3.0, 2.0, -1.0e-15}, 5.0),
-      Row({-0.2, 3.0, -7.0, 0.0}, 5.0),
-      Row({0.4, 3.0, 1.0, 0.0}, 5.0),
+      Row({0.1, 3.0, -7.0, 0.0}, 5.0),  Row({0.4, 3.0, 2.0, -1.0e-15}, 5.0),
+      Row({-0.2, 3.0, -7.0, 0.0}, 5.0), Row({0.4, 3.0, 1.0, 0.0}, 5.0),
       Row({-0.3, 3.0, 1.5, 0.0}, 5.0),
   };
   const AlongPileExtremes e = FindAlongPileExtremes(nodes, 2.5);
@@ -43,11 +41,8 @@ TEST(AlongPileExtremes, MinimaAndMaximaWithTheDepthsWhereTheyFirstOccur) {
     double min, min_depth, max, max_depth;
   };
   const Expected expected[] = {
-      {0, -0.3, 10.0, 0.4, 2.5},
-      {1, 3.0, 0.0, 3.0, 0.0},
-      {2, -7.0, 0.0, 2.0, 2.5},
-      {3, -1.0e-15, 2.5, 0.0, 0.0},
-      {12, 5.0, 0.0, 5.0, 0.0},
+      {0, -0.3, 10.0, 0.4, 2.5},    {1, 3.0, 0.0, 3.0, 0.0},  {2, -7.0, 0.0, 2.0, 2.5},
+      {3, -1.0e-15, 2.5, 0.0, 0.0}, {12, 5.0, 0.0, 5.0, 0.0},
   };
   for (const Expected& x : expected) {
     SCOPED_TRACE(x.item + 1);
@@ -96,7 +91,8 @@ std::string FixtureWorkFile(run::Run& run, int piles) {
   for (int g = 1; g <= piles; ++g) {
     const std::vector<NodeItems> rows = testing::NodeRows(1, g);
     WritePileTopRecords(work, g, testing::TopValues(1, g, false), testing::TopValues(1, g, true));
-    WriteAlongPileExtremes(run, work, g, rows, testing::kLength[g - 1] / testing::kIncrements[g - 1]);
+    WriteAlongPileExtremes(run, work, g, rows,
+                           testing::kLength[g - 1] / testing::kIncrements[g - 1]);
   }
   return work.Text();
 }
@@ -170,9 +166,8 @@ TEST(ExtremeTables, TiesOverThePilesKeepTheLowerPileNumber) {
     PileTopValues top;
     top.displacement = {0.125, deflection_y[g - 1], deflection_z[g - 1], 0.0, 0.0, 0.0};
     WritePileTopRecords(work, g, top, top);
-    const std::vector<NodeItems> nodes = {
-        Row({deflection_y[g - 1], deflection_z[g - 1]}, 3.0e10),
-        Row({0.0, 0.0}, 3.0e10)};
+    const std::vector<NodeItems> nodes = {Row({deflection_y[g - 1], deflection_z[g - 1]}, 3.0e10),
+                                          Row({0.0, 0.0}, 3.0e10)};
     WriteAlongPileExtremes(run, work, g, nodes, 60.0);
   }
   ClosePileResultsWork(run);

@@ -55,12 +55,10 @@ TEST(PilePrintPass, TheHeadAndEveryNthNodeArePrinted) {
     std::vector<double> depths;
   };
   const Case cases[] = {
-      {0, {0.0}},                // the head alone
-      {-3, {0.0}},
-      {1, {0.0, 60.0, 120.0, 180.0, 240.0}},
-      {3, {0.0, 180.0}},         // the tip is not a multiple of 3 increments
-      {4, {0.0, 240.0}},
-      {10, {0.0, 240.0}},        // beyond the increments: the head and the tip
+      {0, {0.0}},  // the head alone
+      {-3, {0.0}},       {1, {0.0, 60.0, 120.0, 180.0, 240.0}},
+      {3, {0.0, 180.0}},                      // the tip is not a multiple of 3 increments
+      {4, {0.0, 240.0}}, {10, {0.0, 240.0}},  // beyond the increments: the head and the tip
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.interval);
@@ -79,9 +77,9 @@ TEST(PilePrintPass, IterationLinesFollowTheAlongPileTableOnly) {
     bool printed = false;
     PrintPile(run, NodeRows(1, 1), {option, 1, false}, printed);
     EXPECT_EQ(printed, option == 2);
-    const bool report_line = run.output_report.Text().find(
-                                 "\n     NUMBER OF ITERATIONS IN LLP =     3\n") !=
-                             std::string::npos;
+    const bool report_line =
+        run.output_report.Text().find("\n     NUMBER OF ITERATIONS IN LLP =     3\n") !=
+        std::string::npos;
     EXPECT_EQ(report_line, option == 2);
     EXPECT_EQ(run.runtime.Text(),
               option == 2 ? "     NUMBER OF ITERATIONS IN LLP =    3 (PILE No    1)\n" : "");
@@ -107,7 +105,8 @@ TEST(PilePrintPass, PrintedNodesHandTinyValuesOnAs1Em14) {
     const PileEnvelope& e = run.State<Envelopes>().piles.Pile(1);
     const double floor = option == 2 ? 1.0e-14 : 0.0;
     for (int i = 0; i < 8; ++i) {
-      EXPECT_EQ(e.node_min[0][static_cast<size_t>(i)], i == kShearZ && option == 1 ? -1.0e-15 : floor);
+      EXPECT_EQ(e.node_min[0][static_cast<size_t>(i)],
+                i == kShearZ && option == 1 ? -1.0e-15 : floor);
       EXPECT_EQ(e.node_min[1][static_cast<size_t>(i)], 0.0);  // not printed: as given
     }
     EXPECT_EQ(e.node_min[0][kTotalStress], 0.0);  // the stress is not raised
@@ -135,9 +134,9 @@ TEST(PilePrintPass, NodeRowsThatDoNotMatchTheIncrementsAreRefused) {
   pile.h = 60.0;
   pile.nodes = nodes;
   text::TextOut work;
-  EXPECT_THROW(WritePilePrintPass(run, pile, {2, 1, false}, run.State<Envelopes>().piles, true,
-                                  work),
-               std::invalid_argument);
+  EXPECT_THROW(
+      WritePilePrintPass(run, pile, {2, 1, false}, run.State<Envelopes>().piles, true, work),
+      std::invalid_argument);
 }
 
 }  // namespace
