@@ -62,7 +62,8 @@ struct PileEnvelopes {
 
   // Empties the envelopes and sizes them for the piles of `model` and their nodes.
   void Reset(const model::ProjectModel& model);
-  // Pile row g (1-based), added when the envelopes were sized for fewer piles.
+  // Pile row g (1-based), added when the envelopes were sized for fewer piles. A pile number
+  // below 1 is a programming error (std::invalid_argument).
   PileEnvelope& Pile(int32_t pile);
 };
 
