@@ -29,12 +29,12 @@ void WriteCapTableLines(text::TextOut& out, const model::UnitLabels& u, const Ca
             u.ForceUnit, u.ForceUnit);
   WriteCapValues(out, line, &load[0]);
   const Label3 moment = LengthForcePieces(u);
-  out.Write("(/,10X,'MOMENT X ,',A2,A1,A3,4X,'MOMENT Y,',A2,A1,A3,4X,'MOMENT Z,',A2,A1,A3)",
-            moment, moment, moment);
+  out.Write("(/,10X,'MOMENT X ,',A2,A1,A3,4X,'MOMENT Y,',A2,A1,A3,4X,'MOMENT Z,',A2,A1,A3)", moment,
+            moment, moment);
   WriteCapValues(out, line, &load[3]);
   out.Write("(/,/,5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')");
-  out.Write("(/,/,10X,'  VERTICAL ,',A2,6X,'HORIZONTAL Y,',A2,5X,'HORIZONTAL Z,',A2)",
-            u.LengthUnit, u.LengthUnit, u.LengthUnit);
+  out.Write("(/,/,10X,'  VERTICAL ,',A2,6X,'HORIZONTAL Y,',A2,5X,'HORIZONTAL Z,',A2)", u.LengthUnit,
+            u.LengthUnit, u.LengthUnit);
   WriteCapValues(out, line, &displacement[0]);
   out.Write("(/,10X,'ANGLE ROT. X,',A3,4X,'ANGLE ROT. Y,',A3,4X,'ANGLE ROT. Z,',A3)", u.RotUnit,
             u.RotUnit, u.RotUnit);

@@ -52,8 +52,8 @@ void WriteEnvelopeHeadings(run::Run& run, bool combinations, bool maximum) {
 void WriteEnvelopeReport(run::Run& run, int32_t which, int32_t kind) {
   if ((which != kEnvelopeOfCases && which != kEnvelopeOfCombinations) ||
       (kind != kMinimumEnvelope && kind != kMaximumEnvelope)) {
-    throw std::invalid_argument("WriteEnvelopeReport: which " + std::to_string(which) +
-                                ", kind " + std::to_string(kind));
+    throw std::invalid_argument("WriteEnvelopeReport: which " + std::to_string(which) + ", kind " +
+                                std::to_string(kind));
   }
   const bool combinations = which == kEnvelopeOfCombinations;
   const bool maximum = kind == kMaximumEnvelope;

@@ -1,6 +1,8 @@
 #include "report/envelopes.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "report/pile_layout.h"
 
@@ -52,7 +54,8 @@ void PileEnvelopes::Reset(const model::ProjectModel& model) {
 }
 
 PileEnvelope& PileEnvelopes::Pile(int32_t pile) {
-  const size_t index = static_cast<size_t>(pile < 1 ? 0 : pile - 1);
+  if (pile < 1) throw std::invalid_argument("PileEnvelopes: pile " + std::to_string(pile));
+  const size_t index = static_cast<size_t>(pile - 1);
   if (index >= piles.size()) piles.resize(index + 1);
   return piles[index];
 }
@@ -85,7 +88,8 @@ void MergeNodeEnvelope(PileEnvelopes& envelopes, int32_t pile, std::span<const N
     const NodeItems& node = nodes[k];
     const NodeResultants resultants = ResultantsOf(node);
     NodeEnvelopeItems row{};
-    for (int i = 0; i < kItemsWithoutRatios; ++i) row[static_cast<size_t>(i)] = node[static_cast<size_t>(i)];
+    for (int i = 0; i < kItemsWithoutRatios; ++i)
+      row[static_cast<size_t>(i)] = node[static_cast<size_t>(i)];
     for (int r = 0; r < kResultants; ++r) {
       row[static_cast<size_t>(kFirstResultant + r)] = resultants[static_cast<size_t>(r)];
     }

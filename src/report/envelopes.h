@@ -47,7 +47,7 @@ using PileTopEnvelopeItems = std::array<double, kPileTopEnvelopeItems>;
 // Node envelope: items 1 to 11, the four resultants, then items 12 and 13.
 inline constexpr int kNodeEnvelopeItems = 17;
 using NodeEnvelopeItems = std::array<double, kNodeEnvelopeItems>;
-inline constexpr int kFirstResultant = kItemsWithoutRatios;              // 11
+inline constexpr int kFirstResultant = kItemsWithoutRatios;                    // 11
 inline constexpr int kFirstEnvelopeRatio = kItemsWithoutRatios + kResultants;  // 15
 
 struct PileEnvelope {
@@ -62,7 +62,8 @@ struct PileEnvelopes {
 
   // Empties the envelopes and sizes them for the piles of `model` and their nodes.
   void Reset(const model::ProjectModel& model);
-  // Pile row g (1-based), added when the envelopes were sized for fewer piles.
+  // Pile row g (1-based), added when the envelopes were sized for fewer piles. A pile number
+  // below 1 is a programming error (std::invalid_argument).
   PileEnvelope& Pile(int32_t pile);
 };
 

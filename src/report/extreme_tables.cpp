@@ -86,10 +86,14 @@ enum class TopRecord { kGlobalDisplacement, kGlobalForce, kLocalDisplacement, kL
 
 std::span<const double> TopRow(const PileResultsRecords& r, TopRecord which) {
   switch (which) {
-    case TopRecord::kGlobalDisplacement: return r.global_displacement;
-    case TopRecord::kGlobalForce: return r.global_force;
-    case TopRecord::kLocalDisplacement: return r.local_displacement;
-    case TopRecord::kLocalForce: break;
+    case TopRecord::kGlobalDisplacement:
+      return r.global_displacement;
+    case TopRecord::kGlobalForce:
+      return r.global_force;
+    case TopRecord::kLocalDisplacement:
+      return r.local_displacement;
+    case TopRecord::kLocalForce:
+      break;
   }
   return r.local_force;
 }
@@ -142,7 +146,8 @@ void WritePileTopTable(run::Run& run, int32_t number_of_piles, TopRecord which) 
     out.Write(labels[side]);
     for (double v : values) run::WriteRealCell(out, 13, 4, v);
     run::EndLine(out);
-    out.Write("(5X,'  Pile N. ',4X,6(I6,7X),I7)", side == 0 ? extremes.min_pile : extremes.max_pile);
+    out.Write("(5X,'  Pile N. ',4X,6(I6,7X),I7)",
+              side == 0 ? extremes.min_pile : extremes.max_pile);
   }
 }
 
@@ -157,16 +162,16 @@ void WriteAlongPileTable(run::Run& run, int32_t number_of_piles, bool combinatio
   const Label5 rigidity = RigidityPieces(u);
   out.Write(maxima ? "(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')"
                    : "(/,7X,'* MINIMUM VALUES AND LOCATIONS *')");
-  out.Write(combination ? kAlongPileHeadingWithRatios : kAlongPileHeading, l, l, moment, moment,
-            f, f, per_length, per_length, stress, rigidity, rigidity);
+  out.Write(combination ? kAlongPileHeadingWithRatios : kAlongPileHeading, l, l, moment, moment, f,
+            f, per_length, per_length, stress, rigidity, rigidity);
 
   const size_t items = static_cast<size_t>(combination ? kNodeItems : kItemsWithoutRatios);
   const std::vector<PileResultsRecords> records = ReadPileResultsWork(run, number_of_piles);
   ColumnExtremes extremes;
   for (const PileResultsRecords& rec : records) {
     const std::span<const double> row(maxima ? rec.maxima.data() : rec.minima.data(), items);
-    const std::span<const double> depths(
-        maxima ? rec.maxima_depth.data() : rec.minima_depth.data(), items);
+    const std::span<const double> depths(maxima ? rec.maxima_depth.data() : rec.minima_depth.data(),
+                                         items);
     run::WriteBlanks(out, 1);
     run::WriteIntCell(out, 8, rec.pile);
     run::WriteBlanks(out, 1);
@@ -192,12 +197,14 @@ void WriteAlongPileTable(run::Run& run, int32_t number_of_piles, bool combinatio
 
 void WriteExtremeTables(run::Run& run, int32_t number_of_piles, bool combination) {
   text::TextOut& out = run.summary;
-  out.Write("(/,/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
-            "'---------------------------------------',/)");
+  out.Write(
+      "(/,/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
+      "'---------------------------------------',/)");
   WritePileTopTable(run, number_of_piles, TopRecord::kGlobalDisplacement);
   WritePileTopTable(run, number_of_piles, TopRecord::kGlobalForce);
-  out.Write("(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
-            "'---------------------------------------',/)");
+  out.Write(
+      "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
+      "'---------------------------------------',/)");
   WritePileTopTable(run, number_of_piles, TopRecord::kLocalDisplacement);
   WritePileTopTable(run, number_of_piles, TopRecord::kLocalForce);
   out.Write("(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");

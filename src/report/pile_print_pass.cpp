@@ -29,9 +29,9 @@ bool WritePilePrintPass(run::Run& run, const PilePrintInput& pile, const PrintCo
   const size_t count = pile.nodes.size();
   if (pile.increments < 0 || count != static_cast<size_t>(pile.increments) + 1 ||
       count > values.size()) {
-    throw std::invalid_argument("WritePilePrintPass: pile " + std::to_string(pile.pile) +
-                                " has " + std::to_string(pile.increments) +
-                                " increments and " + std::to_string(count) + " node rows");
+    throw std::invalid_argument("WritePilePrintPass: pile " + std::to_string(pile.pile) + " has " +
+                                std::to_string(pile.increments) + " increments and " +
+                                std::to_string(count) + " node rows");
   }
   std::copy_n(pile.nodes.begin(), count, values.begin());
   const std::span<const NodeItems> nodes(values.data(), count);

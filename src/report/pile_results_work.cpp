@@ -81,15 +81,13 @@ class RecordLine {
   }
 
   [[noreturn]] void WrongPile(int32_t found) const {
-    run_.Fatal(run::kStatusRunFileWriteFailed,
-               Where() + ": expected " + kRecordNames[record_] + " of pile " +
-                   std::to_string(pile_) + ", found pile " + std::to_string(found));
+    run_.Fatal(run::kStatusRunFileWriteFailed, Where() + ": expected " + kRecordNames[record_] +
+                                                   " of pile " + std::to_string(pile_) +
+                                                   ", found pile " + std::to_string(found));
   }
 
  private:
-  std::string Where() const {
-    return file_name_ + ", line " + std::to_string(line_number_);
-  }
+  std::string Where() const { return file_name_ + ", line " + std::to_string(line_number_); }
 
   static std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\r')) s.remove_prefix(1);
@@ -186,7 +184,7 @@ std::vector<PileResultsRecords> ReadPileResultsWork(run::Run& run, int32_t numbe
   const std::string& path = run.files.pile_results_work;
   const std::string text = work.file.ReadBack(run, path);
   const std::string name = path.empty() ? std::string("pile results work file (kept in memory)")
-                                        : "pile results work file " + path;
+                                        : "pile results work file \"" + path + "\"";
   return ParsePileResultsRecords(run, text, name, number_of_piles);
 }
 
@@ -225,12 +223,24 @@ std::vector<PileResultsRecords> ParsePileResultsRecords(run::Run& run, const std
       if (pile != g) line.WrongPile(pile);
       r.pile = pile;
       switch (record) {
-        case 0: ReadValues(line, c, r.global_displacement); break;
-        case 1: ReadValues(line, c, r.global_force); break;
-        case 2: ReadValues(line, c, r.local_displacement); break;
-        case 3: ReadValues(line, c, r.local_force); break;
-        case 4: ReadValues(line, c, r.minima); break;
-        default: ReadValues(line, c, r.maxima); break;
+        case 0:
+          ReadValues(line, c, r.global_displacement);
+          break;
+        case 1:
+          ReadValues(line, c, r.global_force);
+          break;
+        case 2:
+          ReadValues(line, c, r.local_displacement);
+          break;
+        case 3:
+          ReadValues(line, c, r.local_force);
+          break;
+        case 4:
+          ReadValues(line, c, r.minima);
+          break;
+        default:
+          ReadValues(line, c, r.maxima);
+          break;
       }
     }
     piles.push_back(r);

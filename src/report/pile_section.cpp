@@ -56,25 +56,31 @@ void WriteTopBlock(run::Run& run, const PileTopValues& values, bool local) {
   const std::string& r = u.RotUnit;
   const std::string& f = u.ForceUnit3;
   if (local) {
-    out.Write("(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
-              "'---------------------------------------',/)");
-    out.Write("(/,5X,' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,"
-              "'ROT. y,',A3,3X,'ROT. z,',A3,2X)",
-              l, l, l, r, r, r);
+    out.Write(
+        "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
+        "'---------------------------------------',/)");
+    out.Write(
+        "(/,5X,' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,"
+        "'ROT. y,',A3,3X,'ROT. z,',A3,2X)",
+        l, l, l, r, r, r);
     WriteTopValues(out, values.displacement);
-    out.Write("(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,"
-              "'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)",
-              f, f, f, moment, moment, moment);
+    out.Write(
+        "(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,"
+        "'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)",
+        f, f, f, moment, moment, moment);
   } else {
-    out.Write("(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
-              "'---------------------------------------',/)");
-    out.Write("(/,5X,' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,"
-              "'ROT. Y,',A3,3X,'ROT. Z,',A3,2X)",
-              l, l, l, r, r, r);
+    out.Write(
+        "(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
+        "'---------------------------------------',/)");
+    out.Write(
+        "(/,5X,' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,"
+        "'ROT. Y,',A3,3X,'ROT. Z,',A3,2X)",
+        l, l, l, r, r, r);
     WriteTopValues(out, values.displacement);
-    out.Write("(/,5X,' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,2X,'MOM X,',A3,A1,A2,1X,"
-              "'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2)",
-              f, f, f, moment, moment, moment);
+    out.Write(
+        "(/,5X,' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,2X,'MOM X,',A3,A1,A2,1X,"
+        "'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2)",
+        f, f, f, moment, moment, moment);
   }
   WriteTopValues(out, values.force);
   out.Write("(/,5X,'STR,',A3,A1,A2,A2,A1)", StressPieces(u));
@@ -134,8 +140,8 @@ void WriteAlongPileHeading(run::Run& run, text::TextOut& out, bool combination) 
   const Label3 per_length = PerLengthPieces(u);
   const Label5 stress = StressPieces(u);
   const Label5 rigidity = RigidityPieces(u);
-  out.Write(combination ? kAlongPileHeadingWithRatios : kAlongPileHeading, l, l, l, moment,
-            moment, f, f, per_length, per_length, stress, rigidity, rigidity);
+  out.Write(combination ? kAlongPileHeadingWithRatios : kAlongPileHeading, l, l, l, moment, moment,
+            f, f, per_length, per_length, stress, rigidity, rigidity);
 }
 
 void WritePileSection(run::Run& run, const PileSection& section, TableForm form,

@@ -28,13 +28,13 @@ inline constexpr int32_t kIncrements[kPiles] = {4, 3};
 inline constexpr double kLength[kPiles] = {240.0, 150.0};
 inline constexpr int32_t kGlobalIterations = 7;
 
-inline constexpr double kBase[13] = {0.5,  -0.25, 1.5e5,  -2.5e4, 1200.0, -340.0, 15.5,
+inline constexpr double kBase[13] = {0.5,   -0.25,  1.5e5,  -2.5e4, 1200.0, -340.0, 15.5,
                                      -7.25, 2500.0, 3.0e10, 1.5e10, 0.35,   0.125};
 inline constexpr double kPattern[5] = {1.0, -0.5, 1.0, -2.0, 0.75};
 inline constexpr double kTopBase[13] = {0.012,  -0.034, 0.056,  -1.2e-3, 2.3e-4, -3.4e-5, 1.5e5,
                                         -2.5e3, 3.5e3,  -4.5e4, 5.5e5,   -6.5e5, 1.25e3};
 inline constexpr std::array<double, 6> kCapLoad = {1.0e5, -2.5e4, 3.75e3, -1.2e6, 4.5e5, 2.25e4};
-inline constexpr std::array<double, 6> kCapDisplacement = {0.0123, -0.456, 0.0789,
+inline constexpr std::array<double, 6> kCapDisplacement = {0.0123,  -0.456, 0.0789,
                                                            -1.5e-4, 2.5e-5, 3.25e-3};
 
 // Item i (1..13) at node k of pile g in analysis a (1 or 2). EI is constant along the piles and
@@ -73,7 +73,8 @@ inline double TopValue(int a, int g, int j, bool local) {
 
 inline PileTopValues TopValues(int a, int g, bool local) {
   PileTopValues t;
-  for (int j = 1; j <= 6; ++j) t.displacement[static_cast<size_t>(j - 1)] = TopValue(a, g, j, local);
+  for (int j = 1; j <= 6; ++j)
+    t.displacement[static_cast<size_t>(j - 1)] = TopValue(a, g, j, local);
   for (int j = 7; j <= 12; ++j) t.force[static_cast<size_t>(j - 7)] = TopValue(a, g, j, local);
   t.stress = TopValue(a, g, 13, local);
   return t;
@@ -148,8 +149,8 @@ inline std::string ReadFixture(const std::string& name) {
 
 // Empties the in-memory run files (the work file keeps its own text).
 inline void ClearRunFiles(run::Run& run) {
-  for (text::TextOut* f : {&run.output_report, &run.summary, &run.results_data, &run.runtime,
-                           &run.analysis_status}) {
+  for (text::TextOut* f :
+       {&run.output_report, &run.summary, &run.results_data, &run.runtime, &run.analysis_status}) {
     f->ClearText();
   }
 }

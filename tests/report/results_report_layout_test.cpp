@@ -72,8 +72,7 @@ TEST(ResultsReportLayout, EnvelopeReportsOfCasesAndCombinations) {
   };
   const Scenario scenarios[] = {
       {"envelope_cases", 1, kEnvelopeOfCases, {2, 7, false}, {1, 1, false}, {1, 2, 2}},
-      {"envelope_combinations", 2, kEnvelopeOfCombinations, {2, 2, true}, {0, 1, true},
-       {1, 1, 3}},
+      {"envelope_combinations", 2, kEnvelopeOfCombinations, {2, 2, true}, {0, 1, true}, {1, 1, 3}},
   };
   for (const Scenario& s : scenarios) {
     run::Run run;
