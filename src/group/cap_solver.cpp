@@ -11,6 +11,7 @@
 #include "report/extreme_tables.h"
 #include "report/pile_print_pass.h"
 #include "report/pile_results_work.h"
+#include "report/pile_section.h"
 #include "run/work_file.h"
 #include "soil/py_dispatch.h"
 
@@ -34,23 +35,25 @@ void WriteProgress(run::Run& run, const CapAnalysis& a, int32_t step, double tcu
                    int32_t iteration) {
   std::string text;
   if (a.estimation_dof > 0) {
-    text = a.combination
-               ? text::Format("('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
-                              "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
-                              a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur,
-                              iteration)
-               : text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
-                              "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
-                              a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur,
-                              iteration);
+    text =
+        a.combination
+            ? text::Format(
+                  "('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
+                  "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
+                  a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur, iteration)
+            : text::Format(
+                  "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
+                  "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
+                  a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur, iteration);
   } else {
-    text = a.combination
-               ? text::Format("('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
-                              "F10.4,' ITERATION:',I5,/)",
-                              a.number, a.count, step, tcur, iteration)
-               : text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
-                              "F10.4,' ITERATION:',I5,/)",
-                              a.number, a.count, step, tcur, iteration);
+    text = a.combination ? text::Format(
+                               "('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
+                               "F10.4,' ITERATION:',I5,/)",
+                               a.number, a.count, step, tcur, iteration)
+                         : text::Format(
+                               "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
+                               "F10.4,' ITERATION:',I5,/)",
+                               a.number, a.count, step, tcur, iteration);
   }
   run.WriteProgress(text);
 }
@@ -118,8 +121,7 @@ void WriteFailureWarnings(run::Run& run, const CapErrors& errors, int32_t& state
   }
   if (state != kCapErrorPilesMayFail) return;
   // Three lines per counted pile, read back from the start of the warnings work file.
-  const std::string text =
-      run.State<WarningsWork>().file.ReadBack(run, run.files.warnings_work);
+  const std::string text = run.State<WarningsWork>().file.ReadBack(run, run.files.warnings_work);
   const int64_t lines =
       3LL * (errors.bearing_failures + errors.pull_out_failures + errors.torsion_failures);
   std::size_t at = 0;
@@ -135,7 +137,8 @@ void WriteFailureWarnings(run::Run& run, const CapErrors& errors, int32_t& state
 
 // The values one pile hands to its print pass, from its workspace after its evaluation.
 void PrintPile(run::Run& run, int32_t g, const pile::PileHeadResult& result,
-               pile::PileWorkspace& ws, text::TextOut& work, std::vector<report::NodeItems>& nodes) {
+               pile::PileWorkspace& ws, text::TextOut& work,
+               std::vector<report::NodeItems>& nodes) {
   const pile::LateralPileState& s = ws.lateral;
   // A pile whose lateral analysis did not settle has no results to print.
   if (result.not_converged && !s.converged) return;
@@ -154,33 +157,21 @@ void PrintPile(run::Run& run, int32_t g, const pile::PileHeadResult& result,
   nodes.resize(s.n + 1);
   for (int32_t m = pile::kHeadIndex; m <= s.n + 4; ++m) {
     // From here on the moments are written with the sign of the report, +EI y''.
-    nodes[m - pile::kHeadIndex] = {s.plane_y.y[m],        s.plane_z.y[m],
-                                   -s.plane_y.moment[m],  -s.plane_z.moment[m],
-                                   s.plane_y.shear[m],    s.plane_z.shear[m],
-                                   s.plane_y.reaction[m], s.plane_z.reaction[m],
-                                   s.stress[m],           s.plane_y.ei[m],
-                                   s.plane_z.ei[m],       s.bending_ratio[m],
-                                   s.shear_ratio[m]};
+    nodes[m - pile::kHeadIndex] = {
+        s.plane_y.y[m],     s.plane_z.y[m],     -s.plane_y.moment[m],  -s.plane_z.moment[m],
+        s.plane_y.shear[m], s.plane_z.shear[m], s.plane_y.reaction[m], s.plane_z.reaction[m],
+        s.stress[m],        s.plane_y.ei[m],    s.plane_z.ei[m],       s.bending_ratio[m],
+        s.shear_ratio[m]};
   }
   in.nodes = nodes;
   const model::ControlParameters& control = run.model.control;
-  const report::PrintControls controls{control.current.print_option,
-                                       control.current.print_interval,
+  const report::PrintControls controls{control.current.print_option, control.current.print_interval,
                                        control.analysing_combination};
   report::Envelopes& env = run.State<report::Envelopes>();
   if (report::WritePilePrintPass(run, in, controls, env.piles, env.first, work)) {
     // The print pass sets MinDeflection back after the nodes it prints.
     run.State<soil::SoilCarryState>().min_deflection = soil::kMinDeflectionReset;
   }
-}
-
-void WriteTableMHeading(run::Run& run, int32_t print_option) {
-  if (print_option != 0) {
-    for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write("(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
-    }
-  }
-  run.results_data.Write("('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
 }
 
 // The results of an ordinary analysis that reached a converged state.
@@ -205,7 +196,7 @@ void WriteResults(run::Run& run, const CapSolution& sol) {
   }
 
   // Final print pass: every pile once more at the solved displacement, writing its results.
-  WriteTableMHeading(run, control.current.print_option);
+  report::WriteTableMHeading(run, control.current.print_option);
   text::TextOut& work = report::OpenPileResultsWork(run);
   std::vector<report::NodeItems> nodes;
   SumPileReactions(run, sol.u,
@@ -277,7 +268,8 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         if (st.errors.state == kCapErrorPileNotConverged) {
           failed = true;
         } else if (!InvertInPlace(k, 6)) {
-          const char* layout = "(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')";
+          const char* layout =
+              "(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')";
           run.output_report.Write(layout);
           run.runtime.Write(layout);
           st.errors.state = kCapErrorSingularStiffness;
@@ -305,8 +297,8 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
       }
 
       const bool converged =
-          !failed && Settled(err_dsp, dn.translation, total.translation, iteration,
-                             c.tol_reaction) &&
+          !failed &&
+          Settled(err_dsp, dn.translation, total.translation, iteration, c.tol_reaction) &&
           Settled(err_rot, dn.rotation, total.rotation, iteration, c.tol_reaction);
       if (converged) {
         flag = 1;

@@ -31,13 +31,13 @@ inline constexpr int32_t kPilesNotConverged = 6;
 inline constexpr int32_t kSingularStiffness = 7;
 
 struct CapSolution {
-  Vec6 u{};                 // cap displacement of the reported state
-  Vec6 r{};                 // foundation reaction of the last evaluation
-  CapLoad p{};              // the load of the reported state (fraction times the total load)
-  double fraction = 0.0;    // load fraction of the reported state
-  int32_t completion = 0;   // the completion code written to the analysis status file
-  int32_t iterations = 0;   // iterations of the last step
-  int32_t steps = 0;        // load steps made
+  Vec6 u{};                // cap displacement of the reported state
+  Vec6 r{};                // foundation reaction of the last evaluation
+  CapLoad p{};             // the load of the reported state (fraction times the total load)
+  double fraction = 0.0;   // load fraction of the reported state
+  int32_t completion = 0;  // the completion code written to the analysis status file
+  int32_t iterations = 0;  // iterations of the last step
+  int32_t steps = 0;       // load steps made
 };
 
 // One analysis handed to the solver by the driver.

@@ -88,9 +88,8 @@ void AddCaseDistributedLoads(run::Run& run, int32_t case_number, double s) {
       }
       double ca = 1.0, sa = 0.0, cb = 0.0, sb = 1.0, st = 1.0, ct = 0.0;
       if (plane) {
-        const double angle = static_cast<std::size_t>(p - 1) < prepared.size()
-                                 ? prepared[p - 1].angle
-                                 : 0.0;
+        const double angle =
+            static_cast<std::size_t>(p - 1) < prepared.size() ? prepared[p - 1].angle : 0.0;
         // t is the angle of the row from the horizontal.
         st = std::sin(half_pi - angle);
         ct = std::cos(half_pi - angle);

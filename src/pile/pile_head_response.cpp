@@ -112,7 +112,8 @@ double HeadTorque(const HeadCurve& curve, int32_t g, double theta, bool warn,
   const double t = Interpolate(curve, theta, beyond);
   if (beyond != 0 && warn) {
     const int32_t n = curve.Size();
-    const double limit = n == 0 ? 0.0 : (beyond < 0 ? curve.Displacement(0) : curve.Displacement(n - 1));
+    const double limit =
+        n == 0 ? 0.0 : (beyond < 0 ? curve.Displacement(0) : curve.Displacement(n - 1));
     Warn(failures, Failure::kTorsion, g, theta, limit);
   }
   return t;
@@ -130,9 +131,8 @@ PileHeadResult PileHeadResponse(const PileContext& pile, const group::PileHeadTr
 
   // 4, 5. Axial force (times the axial multiplier) and torque; a pinned head transmits no torque,
   // but its curve is consulted first so that a twist beyond it is still told.
-  const double axial =
-      AxialHeadForce(LoadSettlementCurveOf(pile), g, u[0], warn, result.failures) *
-      row.axial_multiplier;
+  const double axial = AxialHeadForce(LoadSettlementCurveOf(pile), g, u[0], warn, result.failures) *
+                       row.axial_multiplier;
   double torque = HeadTorque(TorqueRotationCurveOf(pile), g, u[3], warn, result.failures);
   if (row.connect_y == model::kConnectPin || row.connect_z == model::kConnectPin) torque = 0.0;
 
@@ -157,8 +157,8 @@ PileHeadResult PileHeadResponse(const PileContext& pile, const group::PileHeadTr
   // 8, 9. The reactions on the cap: the moment about local y comes from plane z and the moment
   // about local z from plane y.
   const double n = row.npiles;
-  const group::Vec6 local{-n * axial,    -n * lateral.vy, -n * lateral.vz,
-                          -n * torque,   n * lateral.mz,  -n * lateral.my};
+  const group::Vec6 local{-n * axial,  -n * lateral.vy, -n * lateral.vz,
+                          -n * torque, n * lateral.mz,  -n * lateral.my};
   result.force = group::MatVec6(tr.qt, local);
   return result;
 }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "group/group_evaluation.h"
@@ -59,6 +61,7 @@ void ExpectStatics(const GroupRun& r, double tolerance) {
   const std::vector<ResultsRecord> records = ReadResults(r.results());
   ASSERT_FALSE(records.empty());
   for (const ResultsRecord& rec : records) {
+    if (rec.envelope) continue;
     std::vector<PileSpec> piles;
     for (const model::PileGroup& g : r.run->model.pile_groups) {
       piles.push_back({.x = g.cor_x, .y = g.cor_y, .z = g.cor_z});
@@ -106,8 +109,10 @@ TEST(CapSolver, APinnedPileLeavesTheCapRotationWithoutStiffness) {
   const GroupRun r = Analyse(spec);
   ASSERT_EQ(r.stop_status, 0);
   EXPECT_TRUE(Has(r.report(), "\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"));
-  EXPECT_TRUE(Has(r.runtime(), "\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"));
-  EXPECT_TRUE(Has(r.status(), "      ANALYSIS DUE TO TOTAL LOAD\n    7 SINGULAR STIFFNESS MATRIX \n"))
+  EXPECT_TRUE(
+      Has(r.runtime(), "\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"));
+  EXPECT_TRUE(
+      Has(r.status(), "      ANALYSIS DUE TO TOTAL LOAD\n    7 SINGULAR STIFFNESS MATRIX \n"))
       << r.status();
   // No results are made up.
   EXPECT_FALSE(Has(r.report(), "* TABLE L *"));
@@ -117,10 +122,10 @@ TEST(CapSolver, APinnedPileLeavesTheCapRotationWithoutStiffness) {
 // Three piles, one battered in each horizontal direction, on linear curves.
 GroupSpec ThreePiles() {
   GroupSpec spec;
-  spec.piles = {PileSpec{.y = -48.0, .z = 0.0},
-                PileSpec{.y = 48.0, .z = 24.0, .alpha = 0.0, .beta = 80.0},
-                PileSpec{.y = 0.0, .z = -36.0, .alpha = 90.0, .beta = 75.0, .connect_z = 3,
-                         .spring_z = 5.0e8}};
+  spec.piles = {
+      PileSpec{.y = -48.0, .z = 0.0}, PileSpec{.y = 48.0, .z = 24.0, .alpha = 0.0, .beta = 80.0},
+      PileSpec{
+          .y = 0.0, .z = -36.0, .alpha = 90.0, .beta = 75.0, .connect_z = 3, .spring_z = 5.0e8}};
   return spec;
 }
 
@@ -285,16 +290,12 @@ TEST(CapSolver, APileBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
   // warning and the pile's own warning copied from the warnings work file.
   GroupSpec spec;
   spec.piles = {PileSpec{.y = -24.0, .ls_curve = 1}, PileSpec{.y = 24.0, .ls_curve = 2}};
+  spec.cases[0].loads = {{4.0e6, 0, 0, 0, 0, 0, 0, 0, 0}};
   std::string input = testing::GroupInput(spec);
-  // A second load-settlement curve, stiffer and long; curve 1 ends at 0.05 in.
+  // A second load-settlement curve, long; curve 1 ends at 0.05 in.
   const std::string old_curves =
       "USER LOAD-SETTLEMENT CURVES\n1\n1 3\n-20000000 -10\n0 0\n20000000 10\n";
   ASSERT_NE(input.find(old_curves), std::string::npos);
-  input.replace(input.find(old_curves), old_curves.size(),
-                "USER LOAD-SETTLEMENT CURVES\n2\n1 3\n-1.0E5 -0.05\n0 0\n1.0E5 0.05\n"
-                "2 3\n-2.0E7 -10\n0 0\n2.0E7 10\n");
-  spec.cases[0].loads = {{4.0e6, 0, 0, 0, 0, 0, 0, 0, 0}};
-  input = testing::GroupInput(spec);
   input.replace(input.find(old_curves), old_curves.size(),
                 "USER LOAD-SETTLEMENT CURVES\n2\n1 3\n-1.0E5 -0.05\n0 0\n1.0E5 0.05\n"
                 "2 3\n-2.0E7 -10\n0 0\n2.0E7 10\n");
@@ -307,9 +308,10 @@ TEST(CapSolver, APileBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
       "                    MAXIMUM DISPLACEMENT DEFINED IN LOAD-SETTLEMENT CURVE\n"
       "\n     ** WARNING **  APPARENT FAILURE IN BEARING       PILE GROUP    1\n";
   EXPECT_TRUE(Has(r.report(), warning)) << r.report();
-  EXPECT_TRUE(Has(r.runtime(), "\n     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!\n"
-                               "\n     ** WARNING **  APPARENT FAILURE IN BEARING       PILE "
-                               "GROUP    1\n"))
+  EXPECT_TRUE(Has(r.runtime(),
+                  "\n     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!\n"
+                  "\n     ** WARNING **  APPARENT FAILURE IN BEARING       PILE "
+                  "GROUP    1\n"))
       << r.runtime();
   EXPECT_EQ(r.run->State<GroupEvaluationState>().errors.state, kCapErrorPilesMayFail);
   ExpectStatics(r, 1e-4);
@@ -327,8 +329,9 @@ TEST(CapSolver, ACombinationRepeatingACaseTwiceCarriesTwiceItsLoad) {
   ASSERT_EQ(rec.size(), 2u);
   for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(rec[1].load[i], 2.0 * rec[0].load[i]);
   EXPECT_DOUBLE_EQ(rec[0].load[0], 1.5e5);
-  EXPECT_TRUE(Has(r.status(), "LOAD COMBINATIONS RESULTS \nLOAD COMB. :     1\n"
-                              "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n"))
+  EXPECT_TRUE(Has(r.status(),
+                  "LOAD COMBINATIONS RESULTS \nLOAD COMB. :     1\n"
+                  "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n"))
       << r.status();
   ExpectStatics(r, 1e-4);
 }

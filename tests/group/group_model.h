@@ -111,8 +111,8 @@ inline std::string GroupInput(const GroupSpec& g) {
     }
     in << c.lines.size() << "\n";
     for (const CaseSpec::Line& l : c.lines) {
-      in << "0 " << l.axis << " " << l.ini << " " << l.end << " " << l.inc << " " << l.set_y
-         << " " << Num(l.factor_y) << " " << l.set_z << " " << Num(l.factor_z) << "\n";
+      in << "0 " << l.axis << " " << l.ini << " " << l.end << " " << l.inc << " " << l.set_y << " "
+         << Num(l.factor_y) << " " << l.set_z << " " << Num(l.factor_z) << "\n";
     }
     in << "0\n";
   }
@@ -133,8 +133,8 @@ inline std::string GroupInput(const GroupSpec& g) {
   }
   in << "PILE GROUPS\n" << g.piles.size() << "\n";
   for (const PileSpec& p : g.piles) {
-    in << p.connect_y << " " << p.connect_z << " 1 " << (g.soft_clay ? -1 : 1) << " "
-       << p.ls_curve << " " << p.tr_curve << "\n";
+    in << p.connect_y << " " << p.connect_z << " 1 " << (g.soft_clay ? -1 : 1) << " " << p.ls_curve
+       << " " << p.tr_curve << "\n";
     in << Num(p.spring_y) << " " << Num(p.spring_z) << " " << Num(p.p_factor) << " 1 "
        << Num(p.p_factor) << " 1 " << Num(p.axial_multiplier) << "\n";
     in << Num(p.x) << " " << Num(p.y) << " " << Num(p.z) << " " << Num(p.alpha) << " "
@@ -143,12 +143,14 @@ inline std::string GroupInput(const GroupSpec& g) {
   in << "PROPERTIES\n1\n1 1\n"
      << g.increments << " " << Num(g.length) << " " << Num(g.e) << " 1\n"
      << "0.0 " << Num(g.length) << " 1 0 0\n";
-  in << "CROSS SECTIONS\n1\n0 0 0\n'PIPE'\n" << Num(g.width) << " 0 0 0 0 0 0 0\n"
+  in << "CROSS SECTIONS\n1\n0 0 0\n'PIPE'\n"
+     << Num(g.width) << " 0 0 0 0 0 0 0\n"
      << "1.0E7 " << Num(g.area) << " " << Num(g.inertia) << " " << Num(g.inertia)
      << " 0 1.0E9 1.0E7 1.0E6 0 0\n";
   in << "SOIL LAYERS\n";
   if (g.soft_clay) {
-    in << "1\n1 1\n" << Num(-100.0) << " " << Num(10.0 * g.length) << "\n2 9\n"
+    in << "1\n1 1\n"
+       << Num(-100.0) << " " << Num(10.0 * g.length) << "\n2 9\n"
        << "0.0208 3.0 0 0 0 0.02 0 0 0\n0.0208 8.0 0 0 0 0.02 0 0 0\n";
   } else {
     in << "0\n";
@@ -211,6 +213,7 @@ inline std::vector<std::string> LinesOf(const std::string& text) {
 
 // One analysis as the results data file holds it: Table L and the pile-top values of each pile.
 struct ResultsRecord {
+  bool envelope = false;  // a minimum or maximum envelope, not one analysis
   std::array<double, 6> load{}, displacement{};
   struct Pile {
     int number = 0;
@@ -219,14 +222,18 @@ struct ResultsRecord {
   std::vector<Pile> piles;
 };
 
-// Every analysis of the results data file that has a Table L, in file order.
+// Every analysis and envelope of the results data file that has a Table L, in file order.
 inline std::vector<ResultsRecord> ReadResults(const std::string& text) {
   std::vector<ResultsRecord> out;
   const std::vector<std::string> lines = LinesOf(text);
+  bool envelope = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& l = lines[i];
-    if (l.find("* EQUIVALENT CONC. LOAD AT ORIGIN *") != std::string::npos) {
+    if (l.rfind("LOAD CASE", 0) == 0 || l.rfind("LOAD COMB", 0) == 0) {
+      envelope = l.find("ENV") != std::string::npos;
+    } else if (l.find("* EQUIVALENT CONC. LOAD AT ORIGIN *") != std::string::npos) {
       out.emplace_back();
+      out.back().envelope = envelope;
       const std::vector<double> v = Numbers(lines.at(i + 1));
       for (int k = 0; k < 6; ++k) out.back().load[k] = v.at(k);
     } else if (l.find("* DISPLACEMENT OF PILE CAP AT ORIGIN *") != std::string::npos) {

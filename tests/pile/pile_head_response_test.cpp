@@ -35,11 +35,12 @@ TEST(AxialHeadForce, FollowsTheCurveAndCountsFailuresBeyondItsEnds) {
   EXPECT_EQ(AxialHeadForce(Curve(kAxial), 3, -0.6, true, f), 0.0);
   EXPECT_EQ(f.bearing, 1);
   EXPECT_EQ(f.pull_out, 1);
-  EXPECT_EQ(f.warnings,
-            "\n     ** WARNING **  APPARENT FAILURE IN BEARING       PILE GROUP    3\n"
-            "                    AX. DISP.=  0.1500E+01 >   0.1000E+01     AX. FORCE=  0.0000E+00\n"
-            "\n     ** WARNING **  APPARENT FAILURE IN PULL OUT      PILE GROUP    3\n"
-            "                    AX. DISP.= -0.6000E+00 >  -0.5000E+00     AX. FORCE=  0.0000E+00\n");
+  EXPECT_EQ(
+      f.warnings,
+      "\n     ** WARNING **  APPARENT FAILURE IN BEARING       PILE GROUP    3\n"
+      "                    AX. DISP.=  0.1500E+01 >   0.1000E+01     AX. FORCE=  0.0000E+00\n"
+      "\n     ** WARNING **  APPARENT FAILURE IN PULL OUT      PILE GROUP    3\n"
+      "                    AX. DISP.= -0.6000E+00 >  -0.5000E+00     AX. FORCE=  0.0000E+00\n");
   // With the warnings switch off nothing is counted.
   CurveFailures quiet;
   EXPECT_EQ(AxialHeadForce(Curve(kAxial), 3, 1.5, false, quiet), 0.0);
@@ -93,11 +94,13 @@ TEST(PileHeadResponse, AVerticalPilePushedAlongYResistsAlongYAndAboutZ) {
   // The same pile through the lateral analysis alone.
   PileWorkspace ws;
   const LateralResult lateral = LateralPileAnalysis(PileContextFor(t.run, 1), {.uy = 0.4}, ws);
-  EXPECT_EQ(r.force[0], 0.0);
-  EXPECT_EQ(r.force[2], 0.0);
-  EXPECT_EQ(r.force[4], 0.0);
-  EXPECT_DOUBLE_EQ(r.force[1], -lateral.vy);
-  EXPECT_DOUBLE_EQ(r.force[5], -lateral.my);
+  // (cos 90 degrees is 6E-17 in double precision: "zero" is zero to rounding.)
+  const double scale = std::abs(lateral.vy);
+  EXPECT_NEAR(r.force[0], 0.0, 1e-15 * scale);
+  EXPECT_NEAR(r.force[2], 0.0, 1e-15 * scale);
+  EXPECT_NEAR(r.force[4], 0.0, 1e-15 * std::abs(lateral.my));
+  EXPECT_NEAR(r.force[1], -lateral.vy, 1e-12 * scale);
+  EXPECT_NEAR(r.force[5], -lateral.my, 1e-12 * std::abs(lateral.my));
   EXPECT_LT(r.force[1], 0.0);  // the pile pushes the cap back
   // The curve's torque at zero twist is 0.
   EXPECT_EQ(r.force[3], 0.0);
@@ -125,10 +128,12 @@ TEST(PileHeadResponse, APinnedHeadTransmitsNoTorqueButItsCurveIsRead) {
   HeadModel t;
   t.Pile().connect_y = model::kConnectPin;
   t.Pile().connect_z = model::kConnectFix;
+  // The twist gives a torque of 25 on the curve; the pinned head passes none of it on (what is
+  // left is the rounding of the axes of a vertical pile).
   PileHeadResult r = t.Respond({0, 0, 0, 0.05, 0, 0}, true);
-  EXPECT_EQ(r.force[3], 0.0);
+  EXPECT_NEAR(r.force[3], 0.0, 1e-20);
   r = t.Respond({0, 0, 0, 0.5, 0, 0}, true);  // beyond the torque-rotation curve
-  EXPECT_EQ(r.force[3], 0.0);
+  EXPECT_NEAR(r.force[3], 0.0, 1e-20);
   EXPECT_EQ(r.failures.torsion, 1);
 }
 
