@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -334,6 +335,58 @@ TEST(CapSolver, ACombinationRepeatingACaseTwiceCarriesTwiceItsLoad) {
                   "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n"))
       << r.status();
   ExpectStatics(r, 1e-4);
+}
+
+}  // namespace
+}  // namespace korva::group
+
+namespace korva::group {
+namespace {
+
+TEST(CapSolver, TheLinesOfOneCaseInTheRunFiles) {
+  GroupSpec spec;
+  spec.cases[0].name = "WIND";
+  spec.cases[0].loads = {{0, 1000.0, 0, 0, 0, 0, 0, 0, 0}};
+  spec.cases[0].load_factor = 0.5;
+  const GroupRun r = Analyse(spec);
+  ASSERT_EQ(r.stop_status, 0);
+  const std::string title = "GROUP TEST MODEL" + std::string(64, ' ');
+  const std::string name = "WIND" + std::string(76, ' ');
+  EXPECT_EQ(r.status(), "COMPUTATION RESULTS\n" + title +
+                            "\nLOAD CASES RESULTS \nLOAD CASE :     1\n"
+                            "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n");
+
+  const std::string rt = r.runtime();
+  const std::string heading = "\n\n\n     LOAD CASE :     1\n     CASE NAME : " + name + "\n";
+  const std::size_t start = rt.find("\n\n\n     COMPUTATION IS PROCEEDING......\n");
+  ASSERT_NE(start, std::string::npos) << rt;
+  std::string log = rt.substr(start);
+  // The iteration lines carry numbers; their form is checked, then they are set aside.
+  const std::regex iteration(
+      "     ITERATION    [12], ErrDsp  [ -]\\d\\.\\d{5}E[+-]\\d\\d, ErrRot  [ "
+      "-]\\d\\.\\d{5}E[+-]\\d\\d\n"
+      "ERR1 ( [ -]\\d\\.\\d{5}E[+-]\\d\\d){3}\nERR2 ( [ -]\\d\\.\\d{5}E[+-]\\d\\d){3}\n");
+  EXPECT_EQ(std::distance(std::sregex_iterator(log.begin(), log.end(), iteration),
+                          std::sregex_iterator()),
+            4);
+  log = std::regex_replace(log, iteration, "");
+  EXPECT_EQ(log, "\n\n\n     COMPUTATION IS PROCEEDING......\n" + heading +
+                     "\n     GLOBAL ITERATIONS\n"
+                     "     STEP     1, TCUR     0.5000, DTCUR     0.5000\n"
+                     "     STEP     2, TCUR     1.0000, DTCUR     0.5000\n"
+                     "\n          NUMBER OF GLOBAL ITERATIONS =    2\n\n"
+                     "     NUMBER OF ITERATIONS IN LLP =    2 (PILE No    1)\n"
+                     "     ANALYSIS FOR LOAD CASE   1/  1 FINISHED\n\n\n     ANALYSIS COMPLETED\n");
+
+  const std::string report = r.report();
+  EXPECT_TRUE(Has(report,
+                  "\n\n\n\n                 *****     COMPUTATION RESULTS     *****\n\n"
+                  "\n\n     " +
+                      title + "\n"))
+      << report;
+  EXPECT_TRUE(Has(report, "\n\n\n\n                 *****     LOAD CASES RESULTS      *****\n" +
+                              heading + "     LOAD TYPE : Dead, DL" + std::string(24, ' ') + "\n"));
+  EXPECT_EQ(r.summary().find("NUMBER OF GLOBAL ITERATIONS"), std::string::npos);
 }
 
 }  // namespace
