@@ -241,6 +241,7 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
     iteration = 0;
     while (flag == 0) {
       ++iteration;
+      ++st.cap_iterations;
       st.errors.Reset();
       WriteProgress(run, analysis, step, tcur, iteration);
       CapLoad p{};

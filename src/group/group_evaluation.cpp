@@ -45,6 +45,7 @@ class PileEvaluator {
     soil::SoilCarryState& carried = run_.State<soil::SoilCarryState>();
     ctx_.carry = carried.For(g_);
     pile::PileHeadResult r = pile::PileHeadResponse(ctx_, tr, u_head, warn, Workspace(st_));
+    ++st_.pile_evaluations;
     r.messages.WriteTo(run_);
     carried.Keep(g_, r.carry);
     st_.last_ground = r.ground;

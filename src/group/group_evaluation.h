@@ -39,6 +39,9 @@ struct GroupEvaluationState {
   // What the last pile evaluated left: its GROUND and the soil resistance at the cap base.
   double last_ground = 0.0;
   double last_cap_level_resistance = 0.0;
+  // Work done in the run so far: pile evaluations, and cap iterations of the solver.
+  int64_t pile_evaluations = 0;
+  int64_t cap_iterations = 0;
 };
 
 // Called after each pile's evaluation in a print pass, with the pile's result and the workspace
