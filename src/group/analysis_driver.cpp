@@ -1,5 +1,6 @@
 #include "group/analysis_driver.h"
 
+#include "group/cap_estimation.h"
 #include "group/cap_solver.h"
 #include "group/distributed_loads.h"
 #include "input/echo_text.h"
@@ -10,6 +11,8 @@
 namespace korva::group {
 
 namespace {
+
+constexpr int32_t kSpaceDofs = 6;
 
 void WriteRunHeadings(run::Run& run) {
   const model::ProjectModel& m = run.model;
@@ -62,14 +65,22 @@ void AnalyseCase(run::Run& run, int32_t number) {
   }
   UseControl(run, lc.control, false, 1.0, 1.0);
 
-  // The total-load pass: the case's load at the origin, its distributed loads along the piles
-  // and their axial parts at the pile heads.
+  // The estimation passes load the cap one degree of freedom at a time, without distributed
+  // loads; the total-load pass then takes the case's load at the origin, its distributed loads
+  // along the piles and their axial parts at the pile heads.
+  const CapLoad case_load = CaseLoadAtOrigin(m, number);
+  const bool estimate = lc.estimate_cap_stiffness >= 1;
+  if (estimate) RunFlexibilityPasses(run, number, case_load, kSpaceDofs, SolveCap);
   CapAnalysis analysis;
   analysis.number = number;
   analysis.count = count;
-  analysis.load = CaseLoadAtOrigin(m, number);
+  analysis.load = case_load;
   CaseDistributedLoads(run, number, lc.scale);
   AxialLoadsAtHeads(run, analysis.load);
+  if (estimate) {
+    WriteStiffnessEstimation(run, number, kSpaceDofs);
+    run.runtime.Write("(/,5X,'ANALYSIS DUE TO TOTAL LOAD')");
+  }
   run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
   SolveCap(run, analysis);
 

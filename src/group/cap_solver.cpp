@@ -344,21 +344,34 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   for (int i = 0; i < 6; ++i) sol.p[i] = converged_fraction * ptotal[i];
   if (state == kCapErrorPileNotConverged) {
     sol.completion = kPilesNotConverged;
-    run.analysis_status.Write("('    6 NO CONVERGENCE ON PILES   ')");
   } else if (state == kCapErrorSingularStiffness) {
     sol.completion = kSingularStiffness;
-    run.analysis_status.Write("('    7 SINGULAR STIFFNESS MATRIX ')");
   } else if (!any_converged) {
     sol.completion = kNoStepConverged;
-    if (analysis.estimation_lines) analysis.estimation_lines(run, sol);
-    run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
   } else if (analysis.estimation_dof > 0) {
     sol.completion = kCompletedFull;
-    if (analysis.estimation_lines) analysis.estimation_lines(run, sol);
-    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
   } else {
     sol.completion = converged_fraction >= 1.0 ? kCompletedFull : kCompletedPartial;
-    WriteResults(run, sol);
+  }
+  // An estimation point writes its lines whatever became of it: a point without a solution gets
+  // the lines of "no convergence", so that the estimation tables keep one entry per point.
+  if (analysis.estimation_dof > 0 && analysis.estimation_lines) analysis.estimation_lines(run, sol);
+  switch (sol.completion) {
+    case kPilesNotConverged:
+      run.analysis_status.Write("('    6 NO CONVERGENCE ON PILES   ')");
+      break;
+    case kSingularStiffness:
+      run.analysis_status.Write("('    7 SINGULAR STIFFNESS MATRIX ')");
+      break;
+    case kNoStepConverged:
+      run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
+      break;
+    default:
+      if (analysis.estimation_dof > 0) {
+        run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
+      } else {
+        WriteResults(run, sol);
+      }
   }
   return sol;
 }

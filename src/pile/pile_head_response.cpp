@@ -72,7 +72,11 @@ double Interpolate(const HeadCurve& curve, double u, int& beyond) {
       return 0.0;
     }
     const double q0 = curve.Force(k - 1), qk = curve.Force(k);
-    return q0 + (qk - q0) * (u - s0) / (sk - s0);
+    // Measured from the nearer point of the segment: the tangent of the cap solver perturbs the
+    // head by 1.0E-13, and a point at the origin must give such a displacement its own digits
+    // rather than lose them against the far end of the segment.
+    if (u - s0 <= sk - u) return q0 + (qk - q0) * (u - s0) / (sk - s0);
+    return qk - (qk - q0) * (sk - u) / (sk - s0);
   }
   beyond = 1;
   return 0.0;
