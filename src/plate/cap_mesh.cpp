@@ -33,8 +33,8 @@ void BuildCapMesh(const CapPlan& plan, PlateModel& model) {
 
   for (int32_t j = 1; j <= n; ++j) {
     const int32_t row = (j - 1) * (3 * m + 2) + 1;  // Rj
-    const int32_t middle = row + 2 * m + 1;           // Mj
-    const int32_t next_row = j * (3 * m + 2) + 1;     // R(j+1)
+    const int32_t middle = row + 2 * m + 1;         // Mj
+    const int32_t next_row = j * (3 * m + 2) + 1;   // R(j+1)
     for (int32_t i = 1; i <= m; ++i) {
       PlateElement e;
       e.number = (j - 1) * m + i;

@@ -15,10 +15,10 @@
 namespace korva::plate {
 
 struct CapPlan {
-  double length = 0.0;  // along Y
-  double width = 0.0;   // along Z
-  double centre_y = 0.0;  // Yc
-  double centre_z = 0.0;  // Zc (the mesh centre lies at Z = -Zc)
+  double length = 0.0;     // along Y
+  double width = 0.0;      // along Z
+  double centre_y = 0.0;   // Yc
+  double centre_z = 0.0;   // Zc (the mesh centre lies at Z = -Zc)
   int32_t elements_y = 1;  // m
   int32_t elements_z = 1;  // n
 };

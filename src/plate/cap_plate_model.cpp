@@ -34,8 +34,7 @@ void CheckCapData(const model::PileCap& cap) {
   const int32_t n = cap.plate_elements_z;
   if (m < 1 || n < 1 || m > kMaxPlateElementsPerSide || n > kMaxPlateElementsPerSide) {
     throw PlateStop(run::kStatusPlateModelRejected,
-                    "the flexible cap needs from 1 to " +
-                        std::to_string(kMaxPlateElementsPerSide) +
+                    "the flexible cap needs from 1 to " + std::to_string(kMaxPlateElementsPerSide) +
                         " plate elements along Y and along Z; the plate record of the pile cap "
                         "gives " +
                         std::to_string(m) + " along Y and " + std::to_string(n) + " along Z");
@@ -51,8 +50,8 @@ std::vector<PointValues> TorsionCouple(double p4, double a) {
   struct Row {
     double y, z, fy, fz;
   };
-  const Row rows[8] = {{a, 0.0, 0.0, f},  {0.0, a, -f, 0.0}, {-a, 0.0, 0.0, -f}, {0.0, -a, f, 0.0},
-                       {b, b, -g, g},     {-b, b, -g, -g},   {-b, -b, g, -g},    {b, -b, g, g}};
+  const Row rows[8] = {{a, 0.0, 0.0, f}, {0.0, a, -f, 0.0}, {-a, 0.0, 0.0, -f}, {0.0, -a, f, 0.0},
+                       {b, b, -g, g},    {-b, b, -g, -g},   {-b, -b, g, -g},    {b, -b, g, g}};
   std::vector<PointValues> out;
   for (const Row& r : rows) {
     PointValues p;

@@ -86,7 +86,8 @@ void WriteSummary(run::Run& run, const PlateModel& model, const PlateOutcome& ou
     const std::array<double, 3>& at = model.piles[i].head;
     const Mat6 lever = LeverMatrix(at[0], at[1], at[2]);
     for (int r = 0; r < 6; ++r) {
-      for (int c = 0; c < 6; ++c) sum[static_cast<size_t>(r)] += lever[c + 6 * r] * f[static_cast<size_t>(c)];
+      for (int c = 0; c < 6; ++c)
+        sum[static_cast<size_t>(r)] += lever[c + 6 * r] * f[static_cast<size_t>(c)];
     }
   }
   BothReports(run, text::Format("(/,5X,'SUM AT THE CAP ORIGIN')"));
@@ -95,7 +96,8 @@ void WriteSummary(run::Run& run, const PlateModel& model, const PlateOutcome& ou
 
 void WriteCompletion(run::Run& run, const PlateOutcome& outcome) {
   if (outcome.steps == 0) {
-    BothReports(run, text::Format("(/,5X,'** WARNING **  ','NO LOAD STEP OF THE PLATE CONVERGED')"));
+    BothReports(run,
+                text::Format("(/,5X,'** WARNING **  ','NO LOAD STEP OF THE PLATE CONVERGED')"));
     run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
     return;
   }
@@ -130,10 +132,8 @@ int32_t RunFlexibleCap(run::Run& run, const std::array<double, 6>& load, PileSup
     }
 
     run.plot.Write("(I12)", EstimationSwitch(m));
-    run.plot.Write("(3I12)", m.pile_groups.size(), SmallestIncrements(m) + 1,
-                   m.control.units_code);
-    BothReports(run, text::Format(
-                         "(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)"));
+    run.plot.Write("(3I12)", m.pile_groups.size(), SmallestIncrements(m) + 1, m.control.units_code);
+    BothReports(run, text::Format("(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)"));
     BothReports(run, text::Format("(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')"));
 
     WritePlateModel(model, files.numeric_model, files.keyword_model);

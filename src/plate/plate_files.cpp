@@ -84,8 +84,7 @@ void CheckPlateFilesSpareRunFiles(const run::RunFiles& files, const PlateFiles& 
     for (const auto& [run_path, run_what] : run_files) {
       if (run_path->empty() || !run::SameFile(path, *run_path)) continue;
       throw PlateStop(run::kStatusPlateFileError,
-                      "the " + what + " \"" + path + "\" would be " + run_what + " \"" +
-                          *run_path +
+                      "the " + what + " \"" + path + "\" would be " + run_what + " \"" + *run_path +
                           "\"; the flexible cap analysis does not write over a file of the run");
     }
   }
@@ -121,9 +120,9 @@ PlateFiles ReadRunList(const std::string& path) {
   for (size_t i = 0; i < kEntries.size(); ++i) {
     std::string line;
     if (!std::getline(in, line) || RightTrimmed(line).empty()) {
-      throw PlateStop(run::kStatusPlateFileError,
-                      path + ", line " + std::to_string(i + 1) + ": expected the path of the " +
-                          kEntries[i].what);
+      throw PlateStop(run::kStatusPlateFileError, path + ", line " + std::to_string(i + 1) +
+                                                      ": expected the path of the " +
+                                                      kEntries[i].what);
     }
     files.*kEntries[i].field = RightTrimmed(line);
   }

@@ -18,18 +18,18 @@ inline constexpr int32_t kDofsPerNode = 6;
 
 // The sixteen integers of the control record, in file order.
 struct PlateControl {
-  int32_t npoin = 0;   // nodes
-  int32_t nelem = 0;   // elements
-  int32_t nmats = 1;   // materials
-  int32_t nnode = 8;   // nodes per element
-  int32_t ngaus = 2;   // Gauss points per direction
-  int32_t nvfix = 0;   // restrained nodes
-  int32_t nnlod = 0;   // nodal loads
-  int32_t nnsti = 0;   // nodal stiffnesses
-  int32_t ndlod = 0;   // distributed loads
-  int32_t ndsti = 0;   // distributed stiffnesses
-  int32_t nclod = 0;   // concentrated loads
-  int32_t ncsti = 0;   // concentrated stiffnesses
+  int32_t npoin = 0;  // nodes
+  int32_t nelem = 0;  // elements
+  int32_t nmats = 1;  // materials
+  int32_t nnode = 8;  // nodes per element
+  int32_t ngaus = 2;  // Gauss points per direction
+  int32_t nvfix = 0;  // restrained nodes
+  int32_t nnlod = 0;  // nodal loads
+  int32_t nnsti = 0;  // nodal stiffnesses
+  int32_t ndlod = 0;  // distributed loads
+  int32_t ndsti = 0;  // distributed stiffnesses
+  int32_t nclod = 0;  // concentrated loads
+  int32_t ncsti = 0;  // concentrated stiffnesses
   int32_t nedge_loads = 0;
   int32_t nedge_stiffnesses = 0;
   int32_t nctsti = 0;        // pile points ("CONCENTRATED TOTAL STIFFNESSES")

@@ -13,15 +13,13 @@ namespace korva::plate {
 namespace {
 
 std::array<int32_t, 16> ControlValues(const PlateControl& c) {
-  return {c.npoin, c.nelem,  c.nmats, c.nnode,       c.ngaus,
-          c.nvfix, c.nnlod,  c.nnsti, c.ndlod,       c.ndsti,
-          c.nclod, c.ncsti,  c.nedge_loads, c.nedge_stiffnesses, c.nctsti,
-          c.pile_springs};
+  return {c.npoin,  c.nelem,       c.nmats, c.nnode, c.ngaus, c.nvfix,       c.nnlod,
+          c.nnsti,  c.ndlod,       c.ndsti, c.nclod, c.ncsti, c.nedge_loads, c.nedge_stiffnesses,
+          c.nctsti, c.pile_springs};
 }
 
 std::string SteppingRecord(const LoadStepping& s) {
-  return text::Format("(4F10.4,I10,E13.5)", s.dt, s.tini, s.tend, s.dtmin, s.maxiter,
-                      s.tolerance);
+  return text::Format("(4F10.4,I10,E13.5)", s.dt, s.tini, s.tend, s.dtmin, s.maxiter, s.tolerance);
 }
 
 void AppendItems(std::string& out, const std::vector<ItemValues>& items) {

@@ -41,15 +41,14 @@ PlateModelReader::PlateModelReader(const std::string& path)
 void PlateModelReader::ReadHeader(PlateModel& model) {
   model.title = in_.ReadTextLine("the title line", 80);
   PlateControl& c = model.control;
-  in_.ReadRecord({text::Int(c.npoin, "NPOIN"), text::Int(c.nelem, "NELEM"),
-                  text::Int(c.nmats, "NMATS"), text::Int(c.nnode, "NNODE"),
-                  text::Int(c.ngaus, "NGAUS"), text::Int(c.nvfix, "NVFIX"),
-                  text::Int(c.nnlod, "NNLOD"), text::Int(c.nnsti, "NNSTI"),
-                  text::Int(c.ndlod, "NDLOD"), text::Int(c.ndsti, "NDSTI"),
-                  text::Int(c.nclod, "NCLOD"), text::Int(c.ncsti, "NCSTI"),
-                  text::Int(c.nedge_loads, "the number of edge loads"),
-                  text::Int(c.nedge_stiffnesses, "the number of edge stiffnesses"),
-                  text::Int(c.nctsti, "NCTSTI"), text::Int(c.pile_springs, "the pile-spring switch")});
+  in_.ReadRecord(
+      {text::Int(c.npoin, "NPOIN"), text::Int(c.nelem, "NELEM"), text::Int(c.nmats, "NMATS"),
+       text::Int(c.nnode, "NNODE"), text::Int(c.ngaus, "NGAUS"), text::Int(c.nvfix, "NVFIX"),
+       text::Int(c.nnlod, "NNLOD"), text::Int(c.nnsti, "NNSTI"), text::Int(c.ndlod, "NDLOD"),
+       text::Int(c.ndsti, "NDSTI"), text::Int(c.nclod, "NCLOD"), text::Int(c.ncsti, "NCSTI"),
+       text::Int(c.nedge_loads, "the number of edge loads"),
+       text::Int(c.nedge_stiffnesses, "the number of edge stiffnesses"),
+       text::Int(c.nctsti, "NCTSTI"), text::Int(c.pile_springs, "the pile-spring switch")});
   LoadStepping& s = model.stepping;
   in_.ReadRecord({text::Real(s.dt, "DT"), text::Real(s.tini, "TINI"), text::Real(s.tend, "TEND"),
                   text::Real(s.dtmin, "DTMIN"), text::Int(s.maxiter, "MAXITER"),
@@ -59,9 +58,8 @@ void PlateModelReader::ReadHeader(PlateModel& model) {
 void PlateModelReader::ReadSections(PlateModel& model) {
   const PlateControl& c = model.control;
   auto out_of_range = [this](const std::string& what, int32_t value, int32_t last) {
-    in_.Fail(run::kStatusPlateFileError, "expected " + what + " from 1 to " +
-                                             std::to_string(last) + ", found " +
-                                             std::to_string(value));
+    in_.Fail(run::kStatusPlateFileError, "expected " + what + " from 1 to " + std::to_string(last) +
+                                             ", found " + std::to_string(value));
   };
 
   model.elements.assign(static_cast<size_t>(c.nelem), PlateElement{});
@@ -136,8 +134,7 @@ void PlateModelReader::ReadSections(PlateModel& model) {
   };
   read_items(c.nnlod, model.nodal_loads, "the node number of a nodal load", c.npoin);
   read_items(c.nnsti, model.nodal_stiffnesses, "the node number of a nodal stiffness", c.npoin);
-  read_items(c.ndlod, model.distributed_loads, "the element number of a distributed load",
-             c.nelem);
+  read_items(c.ndlod, model.distributed_loads, "the element number of a distributed load", c.nelem);
   read_items(c.ndsti, model.distributed_stiffnesses,
              "the element number of a distributed stiffness", c.nelem);
   read_points(c.nclod, model.concentrated_loads);

@@ -10,7 +10,8 @@ namespace {
 
 std::array<double, 6> NodeValues(const Eigen::VectorXd& v, size_t node) {
   std::array<double, 6> out{};
-  for (int d = 0; d < 6; ++d) out[static_cast<size_t>(d)] = v(6 * static_cast<Eigen::Index>(node) + d);
+  for (int d = 0; d < 6; ++d)
+    out[static_cast<size_t>(d)] = v(6 * static_cast<Eigen::Index>(node) + d);
   return out;
 }
 
@@ -120,8 +121,7 @@ void WriteStepResults(text::TextOut& steps, bool first, int32_t step, const Eige
                       const std::vector<Resultants>& nodal) {
   if (first) {
     steps.Write("('STEP_DATA',/,'14')");
-    steps.Write(
-        "('UX UY UZ ROTX ROTY ROTZ ','SXX SYY SXY MOM_X MOM_Y MOM_XY SH_XZ SH_YZ')");
+    steps.Write("('UX UY UZ ROTX ROTY ROTZ ','SXX SYY SXY MOM_X MOM_Y MOM_XY SH_XZ SH_YZ')");
   }
   steps.Write("('STEP',I8)", step);
   const text::Layout row("(I5,15E12.4)");

@@ -29,8 +29,9 @@ struct PlateOutputs {
 };
 
 void OpenOutputs(const PlateFiles& files, PlateOutputs& out) {
-  const std::pair<text::TextOut*, const std::string*> list[3] = {
-      {&out.report, &files.report}, {&out.steps, &files.step_results}, {&out.log, &files.iteration_log}};
+  const std::pair<text::TextOut*, const std::string*> list[3] = {{&out.report, &files.report},
+                                                                 {&out.steps, &files.step_results},
+                                                                 {&out.log, &files.iteration_log}};
   for (const auto& [file, path] : list) {
     if (!file->Open(*path)) {
       throw PlateStop(run::kStatusPlateFileError, "cannot write the plate file " + *path);
@@ -79,8 +80,8 @@ void EchoControl(text::TextOut& report, const PlateModel& m, const FixedSizes& f
 void CheckSolverLimits(text::TextOut& report, const PlateModel& m, const PlateModelReader& r) {
   const PlateControl& c = m.control;
   if (c.nnode != kNodesPerElement) {
-    Reject(report, text::Format("(/,/,' *** THIS SOLVER TAKES 8-NODE ELEMENTS ONLY: NNODE =',I4)",
-                                c.nnode),
+    Reject(report,
+           text::Format("(/,/,' *** THIS SOLVER TAKES 8-NODE ELEMENTS ONLY: NNODE =',I4)", c.nnode),
            r.Path() + ": the plate solver takes 8-node elements only, the model has NNODE = " +
                std::to_string(c.nnode));
   }
@@ -103,8 +104,8 @@ void CheckSolverLimits(text::TextOut& report, const PlateModel& m, const PlateMo
                "analysis must be at least 0.0001");
   }
   int64_t records = int64_t{c.npoin} + c.nelem;
-  for (int32_t n : {c.nvfix, c.nmats, c.nnlod, c.nnsti, c.ndlod, c.ndsti, c.nclod, c.ncsti,
-                    c.nctsti}) {
+  for (int32_t n :
+       {c.nvfix, c.nmats, c.nnlod, c.nnsti, c.ndlod, c.ndsti, c.nclod, c.ncsti, c.nctsti}) {
     records += std::max(n, 0);
   }
   if (records > r.LineCount()) {
@@ -142,10 +143,12 @@ void EchoSections(text::TextOut& report, const PlateModel& m) {
   report.Write("(/,/,' NODAL POINT COORDINATES')");
   report.Write("(/,6X,'NODE',11X,'X',11X,'Y')");
   const text::Layout node_row("(1X,I9,2F12.4)");
-  for (const PlateNode& n : m.nodes) report.Put(text::Format(node_row, n.number, PlateX(n), PlateY(n)));
+  for (const PlateNode& n : m.nodes)
+    report.Put(text::Format(node_row, n.number, PlateX(n), PlateY(n)));
   if (!m.restraints.empty()) {
     report.Write("(/,/,' RESTRAINED NODES')");
-    report.Write("(/,6X,'NODE',4X,'CODE',4X,'PRESCRIBED VALUES (X, Y, Z, ROT. X, ROT. Y, ROT. Z)')");
+    report.Write(
+        "(/,6X,'NODE',4X,'CODE',4X,'PRESCRIBED VALUES (X, Y, Z, ROT. X, ROT. Y, ROT. Z)')");
     for (const PlateRestraint& r : m.restraints) {
       report.Write("(1X,I9,I8.6,4X,6E13.5)", r.node, r.code, r.values);
     }
@@ -361,8 +364,8 @@ void RunSteps(const PlateSystem& system, PileSupport& piles, const LoadStepping&
     for (size_t i = 0; i < system.Piles().size(); ++i) {
       PlatePileResult result;
       result.head_displacement = HeadDisplacement(system, system.Piles()[i], state.total);
-      if (int32_t st = piles.Response(static_cast<int32_t>(i + 1), result.head_displacement,
-                                      result.force);
+      if (int32_t st =
+              piles.Response(static_cast<int32_t>(i + 1), result.head_displacement, result.force);
           st != 0) {
         throw PileStatus(st);
       }
@@ -389,8 +392,9 @@ void Analyse(const PlateFiles& files, PileSupport& piles, PlateOutputs& out,
   }
   if (!control_errors.empty()) {
     PostDisaster(out.report, reader,
-                 reader.Path() + ": the control record fails the control diagnosis (CHECK1, "
-                                 "error " +
+                 reader.Path() +
+                     ": the control record fails the control diagnosis (CHECK1, "
+                     "error " +
                      std::to_string(control_errors.front()) + ")");
   }
   CheckSolverLimits(out.report, model, reader);
@@ -402,8 +406,8 @@ void Analyse(const PlateFiles& files, PileSupport& piles, PlateOutputs& out,
     out.report.Write("(/,' CHECK WHY NODE',I4,' NEVER APPEARS')", node);
   }
   for (const auto& [error, count] : diagnosis.errors) {
-    out.report.Write("(/,/,' *** DIAGNOSIS BY CHECK2, ERROR',I3,6X,' ASSOCIATED NUMBER',I5)",
-                     error, count);
+    out.report.Write("(/,/,' *** DIAGNOSIS BY CHECK2, ERROR',I3,6X,' ASSOCIATED NUMBER',I5)", error,
+                     count);
   }
   out.report.Write("(/,/,' MAXIMUM FRONTWIDTH ENCOUNTERED =',I5)", diagnosis.max_front);
   if (!diagnosis.errors.empty()) {
@@ -442,7 +446,8 @@ PlateOutcome SolvePlate(const std::string& run_list, PileSupport& piles) {
   const bool closed = out.report.Close() & out.steps.Close() & out.log.Close();
   if (!closed && outcome.status == 0) {
     outcome.status = run::kStatusPlateFileError;
-    outcome.message = "the plate files (" + report_path + " and the others) were not written "
+    outcome.message = "the plate files (" + report_path +
+                      " and the others) were not written "
                       "completely";
   }
   return outcome;

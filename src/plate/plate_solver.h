@@ -33,11 +33,11 @@ struct PlateOutcome {
   bool pile_status = false;
   std::string message;
 
-  int32_t steps = 0;          // converged steps
-  double load_level = 0.0;    // load factor of the last converged step, (TCUR - TINI) / (TEND - TINI)
-  bool full_load = false;     // the last converged step was the step at TEND
-  std::vector<std::array<double, 2>> node_xy;  // plate coordinates (x = Z, y = Y)
-  std::vector<Vec6> displacements;             // total, plate order, per node
+  int32_t steps = 0;        // converged steps
+  double load_level = 0.0;  // load factor of the last converged step, (TCUR - TINI) / (TEND - TINI)
+  bool full_load = false;   // the last converged step was the step at TEND
+  std::vector<std::array<double, 2>> node_xy;            // plate coordinates (x = Z, y = Y)
+  std::vector<Vec6> displacements;                       // total, plate order, per node
   std::vector<std::vector<GaussResultants>> resultants;  // per element, last converged step
   std::vector<PlatePileResult> piles;  // the final pile analyses (when a step converged)
 };

@@ -140,7 +140,8 @@ PlateSystem::PlateSystem(const PlateModel& model, text::TextOut& report) {
               continue;
             }
             for (int b = 0; b < kNodesPerElement; ++b) {
-              springs.emplace_back(Variable(e, a, d), Variable(e, b, d), w * p.n[a] * p.n[b] * q[d]);
+              springs.emplace_back(Variable(e, a, d), Variable(e, b, d),
+                                   w * p.n[a] * p.n[b] * q[d]);
             }
           }
         }

@@ -18,8 +18,8 @@
 namespace korva::plate {
 namespace {
 
-using testing::PileRow;
 using testing::Pi;
+using testing::PileRow;
 using testing::ReadReference;
 using testing::SetFlexibleCap;
 
@@ -80,8 +80,8 @@ TEST(CapPlateModel, TorsionGetsEightRecordsOnlyWhenItIsThere) {
     double p4;
     size_t records;
   };
-  for (const Case& c : {Case{0.0, 1}, Case{1.0e-11, 1}, Case{-1.0e-10, 1}, Case{2.0e-10, 9},
-                        Case{-500.0, 9}}) {
+  for (const Case& c :
+       {Case{0.0, 1}, Case{1.0e-11, 1}, Case{-1.0e-10, 1}, Case{2.0e-10, 9}, Case{-500.0, 9}}) {
     SCOPED_TRACE(c.p4);
     run::Run run;
     SetFlexibleCap(run, 5.0, 3.0, 1.0, 2, 2, 3e7, 0.2);
@@ -101,8 +101,8 @@ TEST(CapPlateModel, TorsionCoupleMakesTheMomentAboutX) {
   struct Case {
     double thickness, length, width, lever;
   };
-  for (const Case& c : {Case{1.0, 5.0, 3.0, 1.0}, Case{4.0, 5.0, 3.0, 3.0},
-                        Case{6.0, 2.5, 3.0, 2.5}}) {
+  for (const Case& c :
+       {Case{1.0, 5.0, 3.0, 1.0}, Case{4.0, 5.0, 3.0, 3.0}, Case{6.0, 2.5, 3.0, 2.5}}) {
     run::Run run;
     SetFlexibleCap(run, c.length, c.width, c.thickness, 2, 2, 3e7, 0.2);
     const double p4 = -740.0;

@@ -18,8 +18,8 @@ namespace {
 
 TEST(FlexibleCapExample, IsReadAndItsPlateCarriesTheLoad) {
   run::Run run;
-  text::FreeFormatReader in = text::FreeFormatReader::FromFile(
-      std::string(KORVA_SOURCE_DIR) + "/examples/flexible-cap.dat");
+  text::FreeFormatReader in = text::FreeFormatReader::FromFile(std::string(KORVA_SOURCE_DIR) +
+                                                               "/examples/flexible-cap.dat");
   input::ReadInputFile(run, in);
   model::ProjectModel& m = run.model;
   EXPECT_EQ(m.control.flexible_cap, 1);
@@ -38,11 +38,11 @@ TEST(FlexibleCapExample, IsReadAndItsPlateCarriesTheLoad) {
   }
   m.control.current = m.load_cases[0].control;
   const model::ConcentratedLoad& l = m.load_cases[0].concentrated_loads[0];
-  const std::array<double, 6> load{l.force_x, l.force_y, l.force_z,
+  const std::array<double, 6> load{l.force_x,  l.force_y,  l.force_z,
                                    l.moment_x, l.moment_y, l.moment_z};
   const PlateModel model = BuildCapPlateModel(run, load);
   EXPECT_EQ(model.control.npoin, 65);
-  EXPECT_EQ(model.control.nclod, 9);  // the twist about X as its eight forces
+  EXPECT_EQ(model.control.nclod, 9);             // the twist about X as its eight forces
   EXPECT_DOUBLE_EQ(model.nodes.back().z, -2.4);  // the width as read, not the diagonal
 
   korva::testing::TempFolder folder;

@@ -97,7 +97,8 @@ TEST(FlexibleCap, ExportWritesTheTwoModelFilesAndNothingElse) {
   const PlateModel model = BuildCapPlateModel(run, kReferenceLoad);
   EXPECT_EQ(ReadFile(folder / "model.plate.dat"), NumericModelText(model));
   EXPECT_EQ(ReadFile(folder / "model.plate.key"), KeywordModelText(model));
-  for (const char* absent : {"ravuv.dat", "model.plate.out", "model.plate.stp", "model.plate.log"}) {
+  for (const char* absent :
+       {"ravuv.dat", "model.plate.out", "model.plate.stp", "model.plate.log"}) {
     EXPECT_FALSE(std::filesystem::exists(folder / absent)) << absent;
   }
   EXPECT_EQ(run.output_report.Text(), "");  // no TABLE I heading
@@ -120,7 +121,9 @@ TEST(FlexibleCap, SolutionWritesHeadingsRunListAndSummary) {
   const std::string headings =
       "\n\n\n                 *****     COMPUTATION RESULTS     *****\n\n"
       "\n\n\n     * TABLE I *   COMPUTATION ON INDIVIDUAL PILE\n"
-      "\n     PLATE REPORT: " + (folder / "model.plate.out") + "\n"
+      "\n     PLATE REPORT: " +
+      (folder / "model.plate.out") +
+      "\n"
       "     LOAD STEPS CONVERGED =    4     LOAD LEVEL REACHED =    1.0000\n";
   EXPECT_EQ(run.output_report.Text().rfind(headings, 0), 0u) << run.output_report.Text();
   EXPECT_EQ(run.summary.Text(), run.output_report.Text());

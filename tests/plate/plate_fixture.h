@@ -59,8 +59,7 @@ class LinearPiles : public PileSupport {
   explicit LinearPiles(std::vector<Matrix6> springs, double limit_x = 0.0)
       : springs_(std::move(springs)), limit_x_(limit_x) {}
 
-  int32_t Tangent(int32_t pile, const std::array<double, 6>&,
-                  std::array<double, 36>& k) override {
+  int32_t Tangent(int32_t pile, const std::array<double, 6>&, std::array<double, 36>& k) override {
     ++tangent_calls;
     if (pile < 1 || pile > static_cast<int32_t>(springs_.size())) return 99;
     if (fail_status != 0) return fail_status;
@@ -71,8 +70,8 @@ class LinearPiles : public PileSupport {
                    std::array<double, 6>& f) override {
     ++response_calls;
     if (pile < 1 || pile > static_cast<int32_t>(springs_.size())) return 99;
-    const Vector6 force = -springs_[static_cast<size_t>(pile - 1)] *
-                          Eigen::Map<const Vector6>(u.data());
+    const Vector6 force =
+        -springs_[static_cast<size_t>(pile - 1)] * Eigen::Map<const Vector6>(u.data());
     Eigen::Map<Vector6>(f.data()) = force;
     if (limit_x_ > 0.0) f[0] = std::clamp(f[0], -limit_x_, limit_x_);
     last_head[static_cast<size_t>(pile - 1)] = u;
@@ -108,9 +107,8 @@ inline model::PileGroup PileRow(double x, double y, double z, double alpha_deg =
 // A space analysis with a flexible cap (FlexibleCap = 1) of L by W by T, the mesh centred on
 // the origin, m by n elements, plate modulus e and Poisson's ratio nu; control values of one
 // analysis: first increment dt, smallest increment dtmin, 20 iterations, tolerance 0.001.
-inline void SetFlexibleCap(run::Run& run, double length, double width, double thickness,
-                           int32_t m, int32_t n, double e, double nu, double dt = 1.0,
-                           double dtmin = 0.01) {
+inline void SetFlexibleCap(run::Run& run, double length, double width, double thickness, int32_t m,
+                           int32_t n, double e, double nu, double dt = 1.0, double dtmin = 0.01) {
   model::ProjectModel& model = run.model;
   model.control.units_code = 2;
   model.control.analysis_type = 3;

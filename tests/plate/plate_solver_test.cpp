@@ -109,7 +109,8 @@ TEST(PlateSolver, VeryStiffPlateMovesAsTheRigidCap) {
     for (size_t i = 0; i < at.size(); ++i) {
       const Vector6 f = -springs[i] * Lever(head_x, at[i][0], at[i][1]) * expected;
       for (int d = 0; d < 6; ++d) {
-        EXPECT_NEAR(s.out.piles[i].force[static_cast<size_t>(d)], f(d), 0.01 * f.cwiseAbs().maxCoeff())
+        EXPECT_NEAR(s.out.piles[i].force[static_cast<size_t>(d)], f(d),
+                    0.01 * f.cwiseAbs().maxCoeff())
             << "pile " << i + 1 << ", component " << d + 1;
       }
     }
@@ -259,8 +260,9 @@ TEST(PlateSolver, IncrementsOfZeroAndPointsOffThePlateStopTheSolver) {
     double dt, dtmin, pile_y;
     const char* says;
   };
-  for (const Case& c : {Case{0.00004, 0.01, 0.0, "DT (0)"}, Case{0.25, 0.00001, 0.0, "DTMIN (0)"},
-                        Case{0.25, 0.01, 2.5, "pile point 1 at X = 0, Y = 2.5, Z = 0 lies outside"}}) {
+  for (const Case& c :
+       {Case{0.00004, 0.01, 0.0, "DT (0)"}, Case{0.25, 0.00001, 0.0, "DTMIN (0)"},
+        Case{0.25, 0.01, 2.5, "pile point 1 at X = 0, Y = 2.5, Z = 0 lies outside"}}) {
     SCOPED_TRACE(c.says);
     run::Run run;
     SetFlexibleCap(run, 4.0, 4.0, 0.5, 2, 2, 3e7, 0.2, c.dt, c.dtmin);
@@ -316,8 +318,9 @@ TEST(PlateDiagnosis, ControlErrorsListTheRestOfTheModel) {
   const std::string diagnosis = "\n\n *** DIAGNOSIS BY CHECK1, ERROR  1\n";
   EXPECT_NE(s.report.find(diagnosis), std::string::npos) << s.report;
   EXPECT_NE(s.log.find(diagnosis), std::string::npos) << s.log;
-  const std::string card = "       1       1       1       1       3       8       6       2"
-                           "       5       7       4";
+  const std::string card =
+      "       1       1       1       1       3       8       6       2"
+      "       5       7       4";
   // A card is listed in 80 columns: the element record (88) is cut.
   EXPECT_NE(s.report.find("\n\n NOW FOLLOWING A LISTING OF POST-DISASTER DATA CARDS\n\n     " +
                           card.substr(0, 80) + "\n"),

@@ -41,8 +41,8 @@ ElementVector RigidMotion(const ElementGeometry& g, const std::array<double, 6>&
   ElementVector u;
   for (int i = 0; i < kNodesPerElement; ++i) {
     const double x = g.x[static_cast<size_t>(i)], y = g.y[static_cast<size_t>(i)];
-    u.segment<6>(6 * i) << r[0] - r[5] * y, r[1] + r[5] * x, r[2] + r[3] * y - r[4] * x, r[3],
-        r[4], r[5];
+    u.segment<6>(6 * i) << r[0] - r[5] * y, r[1] + r[5] * x, r[2] + r[3] * y - r[4] * x, r[3], r[4],
+        r[5];
   }
   return u;
 }
@@ -52,9 +52,12 @@ TEST(ShellElement, RigidBodyMotionCostsNoEnergy) {
   const ShellSection section{3.0e7, 0.2, 0.8};
   const ElementMatrix k = ShellStiffness(g, section, 2);
   EXPECT_LT((k - k.transpose()).norm(), 1e-9 * k.norm());
-  const std::array<double, 6> modes[] = {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0},
-                                         {0, 0, 1, 0, 0, 0}, {0, 0, 0, 1, 0, 0},
-                                         {0, 0, 0, 0, 1, 0}, {0, 0, 0, 0, 0, 1},
+  const std::array<double, 6> modes[] = {{1, 0, 0, 0, 0, 0},
+                                         {0, 1, 0, 0, 0, 0},
+                                         {0, 0, 1, 0, 0, 0},
+                                         {0, 0, 0, 1, 0, 0},
+                                         {0, 0, 0, 0, 1, 0},
+                                         {0, 0, 0, 0, 0, 1},
                                          {0.3, -0.2, 0.7, 0.01, -0.02, 0.05}};
   for (const auto& mode : modes) {
     const ElementVector u = RigidMotion(g, mode);
@@ -120,8 +123,8 @@ Patch DistortedPatch(const PatchCorners& corner = kGeneralCorners) {
       PlateElement e;
       e.number = static_cast<int32_t>(p.model.elements.size()) + 1;
       e.attribute = e.number;
-      e.nodes = {number[{i, j}],         number[{i + 2, j}],     number[{i + 2, j + 2}],
-                 number[{i, j + 2}],     number[{i + 1, j}],     number[{i + 2, j + 1}],
+      e.nodes = {number[{i, j}],         number[{i + 2, j}], number[{i + 2, j + 2}],
+                 number[{i, j + 2}],     number[{i + 1, j}], number[{i + 2, j + 1}],
                  number[{i + 1, j + 2}], number[{i, j + 1}]};
       p.model.elements.push_back(e);
     }
@@ -175,7 +178,8 @@ TEST(ShellPatch, ConstantMembraneStressIsExact) {
   ASSERT_TRUE(out.full_load);
   const double e = 2.0e5, nu = 0.3, c = e / (1.0 - nu * nu);
   const double exx = 2e-3, eyy = -1.5e-3, gxy = 1.2e-3;
-  const double sxx = c * (exx + nu * eyy), syy = c * (nu * exx + eyy), sxy = c * 0.5 * (1 - nu) * gxy;
+  const double sxx = c * (exx + nu * eyy), syy = c * (nu * exx + eyy),
+               sxy = c * 0.5 * (1 - nu) * gxy;
   for (const auto& element : out.resultants) {
     for (const GaussResultants& g : element) {
       EXPECT_NEAR(g.values[0], sxx, 1e-9 * std::fabs(sxx));
@@ -235,7 +239,8 @@ TEST(ShellPatch, ConstantCurvatureIsExact) {
 TEST(ShellPatch, ElementOfZeroAreaStopsTheSolver) {
   PlateModel m;
   m.title = "ZERO AREA";
-  const double square[8][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}};
+  const double square[8][2] = {{0, 0},   {1, 0},   {1, 1},   {0, 1},
+                               {0.5, 0}, {1, 0.5}, {0.5, 1}, {0, 0.5}};
   const double line_x[8] = {0.0, 5.0, 4.0, 2.0, 2.5, 4.5, 3.0, 1.0};
   for (int e = 0; e < 2; ++e) {
     PlateElement el;
