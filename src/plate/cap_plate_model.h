@@ -13,8 +13,9 @@ namespace korva::plate {
 // The title of every plate model file.
 inline constexpr const char* kPlateModelTitle = "TEST OF KORVA5_FC";
 
-// Most plate elements along Y or along Z: a 100 by 100 mesh already has 30401 nodes.
-inline constexpr int32_t kMaxPlateElementsPerSide = 100;
+// Most plate elements along Y or along Z: a 50 by 50 mesh already has 7701 nodes (46206
+// equations, about half a minute and 1.5 GB per analysis).
+inline constexpr int32_t kMaxPlateElementsPerSide = 50;
 
 // The torsional moment P(4) about the vertical axis as eight tangential forces in the plane of
 // the cap, around the origin at the distance a (and a / sqrt(2) along both axes for the four
@@ -37,7 +38,7 @@ std::vector<PointValues> TorsionCouple(double p4, double a);
 //  - load stepping DT, TINI = 0, TEND = 1, DTMIN, MAXITER and the tolerance from the load factor,
 //    minimum load factor, iteration limit and reaction tolerance of the analysis.
 // Throws PlateStop (kStatusPlateModelRejected) when the cap cannot be meshed: a length, width or
-// thickness of 0 or less, or a number of plate elements along Y or Z outside 1 to 100.
+// thickness of 0 or less, or a number of plate elements along Y or Z outside 1 to 50.
 PlateModel BuildCapPlateModel(run::Run& run, const std::array<double, 6>& load);
 
 }  // namespace korva::plate

@@ -34,9 +34,10 @@ std::optional<ZeroPivot> PlateLinearSolver::Factorize(const Eigen::SparseMatrix<
   for (Eigen::Index j = 0; j < n; ++j) {
     if (column_size[static_cast<size_t>(j)] == 0.0) return ZeroPivot{j + 1, 0.0};
   }
-  if (analysed_size_ != n) {
+  if (analysed_size_ != n || analysed_entries_ != a.nonZeros()) {
     lu_.analyzePattern(a);
     analysed_size_ = n;
+    analysed_entries_ = a.nonZeros();
   }
   lu_.factorize(a);
   if (lu_.info() != Eigen::Success) {

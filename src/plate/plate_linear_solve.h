@@ -22,8 +22,8 @@ struct ZeroPivot {
 class PlateLinearSolver {
  public:
   // Factorises `a` (square, compressed). The sparsity pattern is analysed on the first call
-  // and whenever it changes size. Returns the first zero pivot found, or nothing when the
-  // factorisation can be used.
+  // and again whenever the size or the number of stored entries changes. Returns the first zero
+  // pivot found, or nothing when the factorisation can be used.
   std::optional<ZeroPivot> Factorize(const Eigen::SparseMatrix<double>& a);
   // Solves with the last successful factorisation.
   Eigen::VectorXd Solve(const Eigen::VectorXd& b);
@@ -31,6 +31,7 @@ class PlateLinearSolver {
  private:
   Eigen::SparseLU<Eigen::SparseMatrix<double>, Eigen::COLAMDOrdering<int>> lu_;
   Eigen::Index analysed_size_ = -1;
+  Eigen::Index analysed_entries_ = -1;
 };
 
 }  // namespace korva::plate

@@ -166,7 +166,7 @@ TEST(CapPlateModel, CapThatCannotBeMeshedIsRefused) {
     const char* says;
   };
   for (const Case& c : {Case{5.0, 3.0, 1.0, 0, 2, "0 along Y"}, Case{5.0, 3.0, 1.0, 2, -1, "-1"},
-                        Case{5.0, 3.0, 1.0, 101, 2, "101"}, Case{5.0, 0.0, 1.0, 2, 2, "WIDTH"},
+                        Case{5.0, 3.0, 1.0, 51, 2, "51"}, Case{5.0, 0.0, 1.0, 2, 2, "WIDTH"},
                         Case{5.0, 3.0, 0.0, 2, 2, "THICKNESS"}}) {
     SCOPED_TRACE(c.says);
     run::Run run;

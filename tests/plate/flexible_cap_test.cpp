@@ -215,6 +215,21 @@ TEST(FlexibleCap, PartialSolutionIsReportedWithItsPercentage) {
       << run.output_report.Text();
 }
 
+// A first increment above 1 solves no step at all: the analysis says so, it is no success.
+TEST(FlexibleCap, NoStepSolvedIsNoConvergence) {
+  TempFolder folder;
+  run::Run run;
+  ReferenceCap(run, 1);
+  run.model.control.current.load_factor = 1.5;
+  NameRunFiles(run, folder.Path().string(), "model.dat");
+  LinearPiles piles(ReferenceSprings());
+  EXPECT_EQ(RunFlexibleCap(run, kReferenceLoad, piles), run::kStatusOk);
+  EXPECT_EQ(run.analysis_status.Text(), "    3 NO CONVERGENCE ON PILE CAP\n");
+  EXPECT_NE(run.output_report.Text().find("NO LOAD STEP OF THE PLATE CONVERGED"),
+            std::string::npos);
+  EXPECT_EQ(piles.tangent_calls, 0);
+}
+
 TEST(FlexibleCap, PileAnalysisStatusIsReturnedAsItIs) {
   TempFolder folder;
   run::Run run;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 #include "../run/run_test_support.h"
@@ -348,6 +349,33 @@ TEST(PlateDiagnosis, ElementErrorsAreCountedAndStopTheSolver) {
         "\n\n MAXIMUM FRONTWIDTH ENCOUNTERED =   48\n",
         "\n\n NOW FOLLOWING A LISTING OF POST-DISASTER DATA CARDS\n"}) {
     EXPECT_NE(s.report.find(line), std::string::npos) << line << s.report;
+  }
+}
+
+// Models this solver cannot take are refused before any load step, with what was wrong.
+TEST(PlateDiagnosis, ModelsTheSolverCannotTakeAreRefused) {
+  struct Case {
+    std::function<void(PlateModel&)> change;
+    const char* says;
+  };
+  const Case cases[] = {
+      {[](PlateModel& m) { m.materials[0].poisson = 0.5; }, "Poisson's ratio between -1 and 0.5"},
+      {[](PlateModel& m) { m.materials[0].thickness = 0.0; }, "thickness = 0"},
+      {[](PlateModel& m) { m.control.nelem = 5000000; }, "asks for 5000"},
+      {[](PlateModel& m) { m.control.nnode = 9; }, "8-node elements only"},
+      {[](PlateModel& m) { m.control.nedge_loads = 1; }, "no edge loads"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    run::Run run;
+    SetFlexibleCap(run, 4.0, 2.0, 0.5, 2, 1, 3e7, 0.2);
+    PlateModel model = BuildCapPlateModel(run, {100.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    c.change(model);
+    LinearPiles piles({});
+    const Solved s = SolveText(NumericModelText(model), piles);
+    EXPECT_EQ(s.out.status, run::kStatusPlateModelRejected);
+    EXPECT_NE(s.out.message.find(c.says), std::string::npos) << s.out.message;
+    EXPECT_NE(s.report.find(" *** "), std::string::npos) << s.report;
   }
 }
 
