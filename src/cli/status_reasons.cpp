@@ -86,6 +86,17 @@ std::string StatusReason(int32_t status) {
              "P-FACTOR below zero)";
     case kStatusReductionPilesCoincide:
       return "computed group reduction factors: two piles stand on one spot";
+    case kStatusPlateModelRejected:
+      return "the flexible cap cannot be analysed as a plate: its cap data or plate model fails "
+             "the plate solver's checks (see the plate report)";
+    case kStatusPlateZeroArea:
+      return "the plate solver stopped: a plate element of zero or negative area";
+    case kStatusPlateZeroPivot:
+      return "the plate solver stopped: a zero pivot, the cap plate is not held in some "
+             "direction";
+    case kStatusPlateFileError:
+      return "a plate file of the flexible cap cannot be read or written, or would replace a file "
+             "of the run";
     case kStatusInternalError:
       return "internal error in the engine";
     default:

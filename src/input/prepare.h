@@ -20,7 +20,8 @@ void PrepareAnalysis(run::Run& run);
 // single precision), then log10(2), log10(3), ..., log10(10) = 1.
 void ApplyDefaultStiffnessLevels(model::LoadCase& load_case);
 
-// The cap width of a space analysis becomes the diagonal of the cap, sqrt(LENGTH^2 + WIDTH^2).
+// The cap width of a space analysis becomes the diagonal of the cap, sqrt(LENGTH^2 + WIDTH^2);
+// the width as read is kept in PileCap::width_zz_as_read (in every analysis).
 void ReplaceCapWidth(model::ProjectModel& model);
 
 // Per-pile working data and the starting reduction factors of every row.

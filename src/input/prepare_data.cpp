@@ -30,8 +30,9 @@ void ApplyDefaultStiffnessLevels(model::LoadCase& load_case) {
 }
 
 void ReplaceCapWidth(model::ProjectModel& model) {
-  if (!model.IsSpace()) return;
   model::PileCap& cap = model.cap;
+  cap.width_zz_as_read = cap.width_zz;
+  if (!model.IsSpace()) return;
   cap.width_zz = std::sqrt(cap.length_yy * cap.length_yy + cap.width_zz * cap.width_zz);
 }
 

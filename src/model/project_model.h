@@ -48,12 +48,19 @@ struct ControlParameters {
   double bending_rf = 1.0;
   double shear_rf = 1.0;
   bool analysing_combination = false;
+  // The number (from 1) of the load case or load combination being analysed, set with the
+  // control values: the flexible cap reads the estimation switch of its load case.
+  int32_t analysis_number = 0;
 };
 
 struct PileCap {
   double length_yy = 0.0;     // extent along Y
-  double width_zz = 0.0;      // extent along Z
+  double width_zz = 0.0;      // extent along Z (space analysis: the diagonal once prepared)
   double thickness_xx = 0.0;  // thickness along X
+  // WIDTH,ZZ as read. Preparation replaces width_zz of a space analysis by the cap diagonal (the
+  // width the embedded cap's soil resistance uses) and keeps the read width here, for the plate
+  // mesh of a flexible cap.
+  double width_zz_as_read = 0.0;
   // Flexible cap (plate) data.
   double plate_y = 0.0;  // Y coordinate of the cap centre for the plate mesh
   double plate_z = 0.0;  // Z coordinate of the cap centre for the plate mesh

@@ -46,6 +46,11 @@ inline constexpr int32_t kStatusPyWidthUndefined = 124;          // sand/rock p-
 inline constexpr int32_t kStatusReductionNoPileDiameter = 130;   // computed factors, zero diameter
 inline constexpr int32_t kStatusReductionFactorInvalid = 131;    // user Y-FACTOR <= 0, P-FACTOR < 0
 inline constexpr int32_t kStatusReductionPilesCoincide = 132;    // computed, piles on one spot
+// Stops of the flexible cap (plate) analysis; the plate report says more.
+inline constexpr int32_t kStatusPlateModelRejected = 140;  // cap data or plate model unusable
+inline constexpr int32_t kStatusPlateZeroArea = 141;       // an element of zero or negative area
+inline constexpr int32_t kStatusPlateZeroPivot = 142;      // singular plate system (zero pivot)
+inline constexpr int32_t kStatusPlateFileError = 143;      // a plate file unreadable/unwritable
 inline constexpr int32_t kStatusInternalError = 199;  // unexpected failure inside the engine
 
 // A fatal condition of the analysis: the message has been written where the analysis writes

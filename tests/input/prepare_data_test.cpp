@@ -38,6 +38,7 @@ TEST(PrepareData, SpaceCapIsAnalysedWithItsDiagonalAsWidth) {
   ReplaceCapWidth(m);
   EXPECT_EQ(m.cap.width_zz, 5.0);
   EXPECT_EQ(m.cap.length_yy, 3.0);
+  EXPECT_EQ(m.cap.width_zz_as_read, 4.0);  // the flexible cap's plate is meshed on it
 
   model::ProjectModel plane;
   plane.cap.length_yy = 3.0;
