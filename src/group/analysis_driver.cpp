@@ -29,10 +29,11 @@ void WriteRunHeadings(run::Run& run) {
 
 // The control values of an analysis become the ones in force; the p-y rules start from its
 // number of cycles.
-void UseControl(run::Run& run, const model::AnalysisControl& control, bool combination,
-                double bending_rf, double shear_rf) {
+void UseControl(run::Run& run, int32_t number, const model::AnalysisControl& control,
+                bool combination, double bending_rf, double shear_rf) {
   model::ControlParameters& c = run.model.control;
   c.current = control;
+  c.analysis_number = number;
   c.analysing_combination = combination;
   c.bending_rf = bending_rf;
   c.shear_rf = shear_rf;
@@ -63,13 +64,15 @@ void AnalyseCase(run::Run& run, int32_t number) {
   for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
     out->Write("('LOAD CASE : ',I5)", number);
   }
-  UseControl(run, lc.control, false, 1.0, 1.0);
+  UseControl(run, number, lc.control, false, 1.0, 1.0);
 
   // The estimation passes load the cap one degree of freedom at a time, without distributed
   // loads; the total-load pass then takes the case's load at the origin, its distributed loads
   // along the piles and their axial parts at the pile heads.
   const CapLoad case_load = CaseLoadAtOrigin(m, number);
-  const bool estimate = lc.estimate_cap_stiffness >= 1;
+  // A flexible cap has no six-by-six cap stiffness to estimate: the estimation passes belong to
+  // the rigid cap.
+  const bool estimate = lc.estimate_cap_stiffness >= 1 && m.control.flexible_cap == 0;
   if (estimate) RunFlexibilityPasses(run, number, case_load, kSpaceDofs, SolveCap);
   CapAnalysis analysis;
   analysis.number = number;
@@ -110,7 +113,7 @@ void AnalyseCombination(run::Run& run, int32_t number) {
   for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
     out->Write("('LOAD COMB. : ',I5)", number);
   }
-  UseControl(run, lc.control, true, lc.bending_rf, lc.shear_rf);
+  UseControl(run, number, lc.control, true, lc.bending_rf, lc.shear_rf);
 
   CapAnalysis analysis;
   analysis.combination = true;

@@ -6,6 +6,7 @@
 
 #include "group/group_evaluation.h"
 #include "group/reduction_factors.h"
+#include "plate/flexible_cap.h"
 #include "report/cap_table.h"
 #include "report/envelopes.h"
 #include "report/extreme_tables.h"
@@ -209,10 +210,54 @@ void WriteResults(run::Run& run, const CapSolution& sol) {
   env.first = false;
 }
 
+// The piles under a flexible cap: their tangents and forces from the group's pile evaluations.
+class GroupPileSupport : public plate::PileSupport {
+ public:
+  explicit GroupPileSupport(run::Run& run) : run_(run) {}
+  int32_t Tangent(int32_t pile, const std::array<double, 6>& u_head,
+                  std::array<double, 36>& k) override {
+    k = PileHeadTangent(run_, pile, Transform(pile), u_head);
+    return 0;
+  }
+  int32_t Response(int32_t pile, const std::array<double, 6>& u_head,
+                   std::array<double, 6>& f) override {
+    f = EvaluatePileHead(run_, pile, Transform(pile), u_head, false).force;
+    return 0;
+  }
+
+ private:
+  PileHeadTransform Transform(int32_t pile) const {
+    return BuildPileTransform(run_.model.pile_groups.at(pile - 1));
+  }
+  run::Run& run_;
+};
+
+// A flexible cap is analysed as a plate on the piles instead of as a rigid body.
+CapSolution SolveFlexibleCap(run::Run& run, const CapAnalysis& analysis) {
+  GroupEvaluationState& st = run.State<GroupEvaluationState>();
+  st.errors.Reset();
+  st.cap_deflection = 0.0;
+  GroupPileSupport piles(run);
+  const int32_t status = plate::RunFlexibleCap(run, analysis.load, piles);
+  if (status != 0) {
+    run.status = status;
+    throw run::StopRun{status};
+  }
+  CapSolution sol;
+  sol.completion = kCompletedFull;
+  // The model export solves nothing but completes what was asked of it; its analysis gets its
+  // one completion line like every other.
+  if (run.model.control.flexible_cap == 2) {
+    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
+  }
+  return sol;
+}
+
 }  // namespace
 
 CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   const model::ControlParameters& control = run.model.control;
+  if (control.flexible_cap >= 1) return SolveFlexibleCap(run, analysis);
   const model::AnalysisControl& c = control.current;
   GroupEvaluationState& st = run.State<GroupEvaluationState>();
   CapSolution sol;

@@ -107,6 +107,12 @@ double TranslationStep(int32_t units_code) {
 }
 double RotationStep() { return kRotationStep; }
 
+pile::PileHeadResult EvaluatePileHead(run::Run& run, int32_t g, const PileHeadTransform& tr,
+                                      const Vec6& u_head, bool warn) {
+  PileEvaluator pile(run, run.State<GroupEvaluationState>(), g);
+  return pile.Evaluate(tr, u_head, warn);
+}
+
 Vec6 SumPileReactions(run::Run& run, const Vec6& u, const PilePrinter& printer) {
   GroupEvaluationState& st = run.State<GroupEvaluationState>();
   Vec6 r{};

@@ -49,6 +49,12 @@ struct GroupEvaluationState {
 using PilePrinter =
     std::function<void(int32_t pile, const pile::PileHeadResult&, pile::PileWorkspace&)>;
 
+// One evaluation of pile g at head displacement u_head (global axes) with the run's multipliers,
+// cap deflection and carried values; its messages are written and its carried values kept. A
+// fatal pile status stops the run.
+pile::PileHeadResult EvaluatePileHead(run::Run& run, int32_t g, const PileHeadTransform& tr,
+                                      const Vec6& u_head, bool warn);
+
 // R = sum over the piles of T^T f(T U): the reaction of the group at the origin for cap
 // displacement U. A fatal pile status writes its message and stops the run (run::StopRun).
 Vec6 SumPileReactions(run::Run& run, const Vec6& u, const PilePrinter& printer = {});

@@ -181,9 +181,12 @@ struct GroupRun {
   std::string results() const { return run->results_data.Text(); }
 };
 
-inline GroupRun Analyse(const std::string& input) {
+// `report_path` names the output report (the run still writes it in memory), for the parts of
+// the analysis that name their own files after it (the plate files of a flexible cap).
+inline GroupRun Analyse(const std::string& input, const std::string& report_path = {}) {
   GroupRun r;
   r.run->error_stream.UseStream(nullptr);
+  r.run->files.output_report = report_path;
   text::FreeFormatReader in("group.dat", input);
   try {
     input::ReadInputFile(*r.run, in);

@@ -1,0 +1,98 @@
+// The flexible cap inside a whole run, with the piles of the group analysis: a very stiff plate
+// moves as the rigid cap of the same model does.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "../group/group_model.h"
+
+namespace korva::plate {
+namespace {
+
+using group::testing::Analyse;
+using group::testing::GroupRun;
+using group::testing::GroupSpec;
+using group::testing::LinesOf;
+using group::testing::Numbers;
+using group::testing::PileSpec;
+using group::testing::ReadResults;
+
+// Four piles at the corners of a 96 by 96 cap in soft clay, heads at X = 0, loaded down, along Y
+// and about Z.
+GroupSpec FourCornerPiles() {
+  GroupSpec spec;
+  spec.soft_clay = true;
+  spec.piles.clear();
+  for (double y : {-36.0, 36.0}) {
+    for (double z : {-36.0, 36.0}) spec.piles.push_back(PileSpec{.y = y, .z = z});
+  }
+  spec.cases[0].loads = {{4.0e5, 4.0e4, 6.0e5, 0, 0, 0, 0, 0, 0}};
+  spec.cases[0].load_factor = 0.5;
+  return spec;
+}
+
+// The same model as a flexible cap: FlexibleCap 1 and the plate record (centre, 4 by 4 elements,
+// modulus and Poisson's ratio) after the cap record.
+std::string AsPlate(const std::string& rigid, double modulus, double thickness) {
+  std::string input = rigid;
+  const std::string control = "1 3 0 0 ";
+  input.replace(input.find(control), control.size(), "1 3 0 1 ");
+  const std::string cap = "CAP\n0 0 0\n";
+  input.replace(input.find(cap), cap.size(),
+                "CAP\n96 96 " + std::to_string(thickness) + "\n0 0 4 4 " + std::to_string(modulus) +
+                    " 0.2\n");
+  return input;
+}
+
+TEST(FlexibleCapInRun, AVeryStiffPlateMovesAsTheRigidCap) {
+  const std::string rigid_input = group::testing::GroupInput(FourCornerPiles());
+  const GroupRun rigid = Analyse(rigid_input);
+  ASSERT_EQ(rigid.stop_status, 0);
+  const auto table_l = ReadResults(rigid.results());
+  ASSERT_EQ(table_l.size(), 1u);
+
+  // Concrete is about 4.0E6 psi: a thousand times that, 60 in thick.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("korva-stiff-plate-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const GroupRun plate = Analyse(AsPlate(rigid_input, 4.0e9, 60.0), (dir / "cap.out").string());
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(plate.stop_status, 0) << plate.run->error_stream.Text();
+  EXPECT_NE(plate.status().find("    1 ANALYSIS COMPLETED\n"), std::string::npos);
+  const std::vector<std::string> lines = LinesOf(plate.report());
+  std::vector<double> origin;
+  std::vector<std::vector<double>> forces;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find("DISPLACEMENT OF PLATE NODE") != std::string::npos) {
+      origin = Numbers(lines.at(i + 3));
+    }
+    if (lines[i].find("PILE FORCES ON THE CAP") != std::string::npos) {
+      for (int p = 1; p <= 4; ++p) {
+        std::vector<double> f = Numbers(lines.at(i + 2 + p));
+        f.erase(f.begin());
+        forces.push_back(f);
+      }
+    }
+  }
+  ASSERT_EQ(origin.size(), 6u) << plate.report();
+  ASSERT_EQ(forces.size(), 4u);
+  const auto& u = table_l[0].displacement;
+  for (int i : {0, 1, 5}) {
+    EXPECT_NEAR(origin[i], u[i], 0.01 * std::abs(u[i])) << "component " << i + 1;
+  }
+  // The pile forces on the cap are the reactions of the pile-top forces of Table M.
+  for (int p = 0; p < 4; ++p) {
+    const auto& top = table_l[0].piles[p].global;
+    for (int i : {0, 1, 5}) {
+      EXPECT_NEAR(forces[p][i], -top[6 + i], 0.01 * std::abs(top[6 + i]) + 1e-6 * 4.0e5)
+          << "pile " << p + 1 << " component " << i + 1;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korva::plate
