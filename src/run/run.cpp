@@ -2,11 +2,13 @@
 
 #include <cstdio>
 
+#include "text/regular_file.h"
+
 namespace korva::run {
 
 void Run::WriteProgress(const std::string& text) const {
   if (files.progress.empty()) return;
-  std::FILE* f = std::fopen(files.progress.c_str(), "w");
+  std::FILE* f = text::OpenForWriting(files.progress);
   if (f == nullptr) return;
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <optional>
 
-#include "run/file_text.h"
 #include "text/input_error.h"
+#include "text/regular_file.h"
 
 namespace korva::run {
 namespace {
@@ -32,7 +32,8 @@ constexpr OutputFile kOutputFiles[] = {
 text::FreeFormatReader OpenRunFiles(Run& run, const std::string& names_path) {
   const std::string& input_path = run.files.input;
   std::string reason;
-  std::optional<std::string> input = ReadFileText(input_path, reason);
+  std::optional<std::string> input =
+      text::ReadRegularFile(input_path, text::kMaxInputFileBytes, reason);
   if (!input) {
     throw text::InputError(kStatusInputUnreadable, "the input data file \"" + input_path +
                                                        "\" (line 5 of " + names_path +

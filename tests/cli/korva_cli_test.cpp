@@ -36,8 +36,9 @@ std::string Quoted(const std::string& s) {
 Outcome Korva(const std::vector<std::string>& args, const fs::path& cwd) {
   TempFolder capture;
   std::string command = "cd " + Quoted(cwd.string()) + " && " + Quoted(KORVA_CLI_PATH);
-  for (const std::string& a : args) command += " " + Quoted(a);
-  command += " >" + Quoted(capture / "out") + " 2>" + Quoted(capture / "err");
+  for (const std::string& a : args) command.append(" ").append(Quoted(a));
+  command.append(" >").append(Quoted(capture / "out")).append(" 2>");
+  command.append(Quoted(capture / "err"));
   const int raw = std::system(command.c_str());
   Outcome o;
   o.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -214,6 +215,49 @@ TEST(KorvaCli, RefusesToRunWhereTheInputWouldBeOverwritten) {
     EXPECT_EQ(ReadWholeFile(input), "TITLE\n");
     fs::remove(input);
   }
+}
+
+// The host reads back the analysis status file; a run file that leads to a device must not make
+// it read without end.
+TEST(KorvaCli, AStatusFileLinkedToADeviceIsNotReadBack) {
+  if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this system";
+  TempFolder dir;
+  fs::copy_file(kExample, dir.Path() / "pier.dat");
+  fs::create_directory(dir.Path() / "pier-out");
+  fs::create_symlink("/dev/zero", dir.Path() / "pier-out/pier.status");
+  const Outcome o = Korva({"run", "pier.dat"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  EXPECT_TRUE(Has(o.out, "korva: status 0: the run reached its end\n")) << o.out;
+  EXPECT_TRUE(Has(o.err,
+                  "pier.status cannot be read back (it is a character device, not a regular "
+                  "file); the outcomes of the analyses are not listed\n"))
+      << o.err;
+}
+
+TEST(KorvaCli, RefusesRunFilesThatWouldBeWrittenOverEachOther) {
+  // The plot output file is a link to the report, which is not there yet: both would be written
+  // to one file.
+  TempFolder dir;
+  fs::copy_file(kExample, dir.Path() / "pier.dat");
+  fs::create_directory(dir.Path() / "pier-out");
+  fs::create_symlink("pier.out", dir.Path() / "pier-out/pier.plt");
+  const Outcome o = Korva({"run", "pier.dat"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1);
+  EXPECT_TRUE(Has(o.err, "the plot output file \"pier.plt\" is the same file as the output "
+                         "report \"pier.out\" (line 6)"))
+      << o.err;
+  EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 107")) << o.err;
+  EXPECT_FALSE(fs::exists(dir.Path() / "pier-out/pier.out"));
+}
+
+TEST(KorvaCli, RefusesAKernelInterfaceFileAsInput) {
+  // /proc files claim to be regular; some would block the run (/proc/kmsg).
+  if (!fs::exists("/proc/self/status")) GTEST_SKIP() << "no /proc on this system";
+  TempFolder dir;
+  const Outcome o = Korva({"run", "/proc/self/status", "--out", "out"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1);
+  EXPECT_TRUE(Has(o.err, "it is a file of the kernel's /proc or /sys interface")) << o.err;
+  EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 105")) << o.err;
 }
 
 TEST(KorvaCli, FailedRunGivesTheStatusAndAOneLineReason) {

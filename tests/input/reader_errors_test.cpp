@@ -135,19 +135,6 @@ TEST(ReadInputFileErrors, MalformedValueOrEarlyEnd) {
           {"base.dat, line 36:", "the load-settlement curve of pile group 1"}),
       Bad("a pile without increments", {{44, "0 600.0 29000000.0 1"}}, bad,
           {"base.dat, line 44: pile property 1 has 0 increments (INC); a pile needs at least 1"}),
-      // The units code and the analysis type decide which records follow.
-      Bad("analysis type 1", {{4, "1 1 0 0 0 0 0 0 0 0 1 0"}}, bad,
-          {"base.dat, line 4: the analysis type in the control record is 1; expected 2 (plane "
-           "analysis) or 3 (space analysis)"}),
-      Bad("analysis type 4 on the second line of the record", {{4, "1\n4 0 0 0 0 0 0 0 0 1 0"}},
-          bad, {"base.dat, line 5: the analysis type in the control record is 4"}),
-      Bad("a slash before the analysis type", {{4, "1 /"}}, bad,
-          {"base.dat, line 4: the analysis type in the control record is 0"}),
-      Bad("units code 0", {{4, "0 3 0 0 0 0 0 0 0 0 1 0"}}, bad,
-          {"base.dat, line 4: the units code in the control record is 0; expected 1 (English "
-           "units), 2 (SI units) or 3 (user units)"}),
-      Bad("units code 4", {{4, "4 3 0 0 0 0 0 0 0 0 1 0"}}, bad,
-          {"the units code in the control record is 4"}),
       Bad("an AXIS code other than LOCAL and GLOBAL", {{17, "0 2 1 2 1 1 1.0 0 0.0"}}, bad,
           {"base.dat, line 17: AXIS 2 of distributed-load line 1 of load case 1: expected 0 "
            "(LOCAL) or 1 (GLOBAL)"}),
@@ -185,6 +172,27 @@ TEST(ReadInputFileErrors, MalformedValueOrEarlyEnd) {
            "below that of curve 1 (0); the curves of a set are given in increasing order of "
            "axial load"},
           "MC\n1\n1 2\n0.0\n1 2\n0.0 0.0\n1.0E6 1.0E-4\n-1.0E3\n"),
+  };
+  for (const BadInput& c : cases) ExpectFatal(c);
+}
+
+// The units code and the analysis type decide which records follow: a code outside them would
+// make the reader take later records for others, and the error would point at an unrelated line.
+TEST(ReadInputFileErrors, ControlSwitchesThatDecideTheRecords) {
+  const int32_t bad = run::kStatusInputMalformed;
+  const BadInput cases[] = {
+      Bad("analysis type 1", {{4, "1 1 0 0 0 0 0 0 0 0 1 0"}}, bad,
+          {"base.dat, line 4: the analysis type in the control record is 1; expected 2 (plane "
+           "analysis) or 3 (space analysis)"}),
+      Bad("analysis type 4 on the second line of the record", {{4, "1\n4 0 0 0 0 0 0 0 0 1 0"}},
+          bad, {"base.dat, line 5: the analysis type in the control record is 4"}),
+      Bad("a slash before the analysis type", {{4, "1 /"}}, bad,
+          {"base.dat, line 4: the analysis type in the control record is 0"}),
+      Bad("units code 0", {{4, "0 3 0 0 0 0 0 0 0 0 1 0"}}, bad,
+          {"base.dat, line 4: the units code in the control record is 0; expected 1 (English "
+           "units), 2 (SI units) or 3 (user units)"}),
+      Bad("units code 4", {{4, "4 3 0 0 0 0 0 0 0 0 1 0"}}, bad,
+          {"the units code in the control record is 4"}),
   };
   for (const BadInput& c : cases) ExpectFatal(c);
 }
