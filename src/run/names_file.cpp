@@ -73,9 +73,9 @@ std::string NextLine(text::FreeFormatReader& names, int line, const std::string&
 // let the record run on into the path of line 5.
 int32_t ReadReservedInteger(const std::string& names_path, const std::string& line_text) {
   if (WithoutTrailingBlanks(line_text).find_first_not_of(" \t") == std::string::npos) {
-    throw text::InputError(kStatusNamesFileMalformed,
-                           LinePrefix(names_path, 4) +
-                               "expected the reserved integer, found a blank line");
+    throw text::InputError(
+        kStatusNamesFileMalformed,
+        LinePrefix(names_path, 4) + "expected the reserved integer, found a blank line");
   }
   text::FreeFormatReader line4(names_path, std::string(3, '\n') + line_text + '\n',
                                text::kNamesFileStatus);
@@ -96,7 +96,8 @@ bool KeepsContent(const std::string& path) {
 
 RunFiles ReadNamesFile(const std::string& path) {
   std::string reason;
-  std::optional<std::string> content = text::ReadRegularFile(path, text::kMaxNamesFileBytes, reason);
+  std::optional<std::string> content =
+      text::ReadRegularFile(path, text::kMaxNamesFileBytes, reason);
   if (!content) {
     throw text::InputError(kStatusNamesFileUnreadable,
                            path + ": the file-name list cannot be read: " + reason);
@@ -174,16 +175,16 @@ void CheckInputNotOverwritten(const RunFiles& files, const std::string& names_pa
     if (output.empty()) continue;
     if (SameFile(output, files.input)) {
       throw text::InputError(kStatusNamesFileOverwritesInput,
-                             LinePrefix(names_path, p.line) + std::string(p.what) + " \"" +
-                                 output + "\" is the input data file \"" + files.input +
+                             LinePrefix(names_path, p.line) + std::string(p.what) + " \"" + output +
+                                 "\" is the input data file \"" + files.input +
                                  "\" (line 5); the run would overwrite its own input, so "
                                  "nothing is run and no file is written");
     }
     // The host may read the list again, or keep it as the record of the run.
     if (SameFile(output, names_path)) {
       throw text::InputError(kStatusNamesFileOverwritesInput,
-                             LinePrefix(names_path, p.line) + std::string(p.what) + " \"" +
-                                 output + "\" is the file-name list " + names_path +
+                             LinePrefix(names_path, p.line) + std::string(p.what) + " \"" + output +
+                                 "\" is the file-name list " + names_path +
                                  " itself; the run would overwrite it, so nothing is run and no "
                                  "file is written");
     }

@@ -57,8 +57,7 @@ bool OnKernelInterface(int fd) {
 }
 
 std::string TooLarge(size_t max_bytes) {
-  return "it is larger than " + std::to_string(max_bytes) +
-         " bytes, the most such a file may hold";
+  return "it is larger than " + std::to_string(max_bytes) + " bytes, the most such a file may hold";
 }
 
 // Closes `fd` on every way out.

@@ -243,8 +243,9 @@ TEST(KorvaCli, RefusesRunFilesThatWouldBeWrittenOverEachOther) {
   fs::create_symlink("pier.out", dir.Path() / "pier-out/pier.plt");
   const Outcome o = Korva({"run", "pier.dat"}, dir.Path());
   EXPECT_EQ(o.exit_code, 1);
-  EXPECT_TRUE(Has(o.err, "the plot output file \"pier.plt\" is the same file as the output "
-                         "report \"pier.out\" (line 6)"))
+  EXPECT_TRUE(Has(o.err,
+                  "the plot output file \"pier.plt\" is the same file as the output "
+                  "report \"pier.out\" (line 6)"))
       << o.err;
   EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 107")) << o.err;
   EXPECT_FALSE(fs::exists(dir.Path() / "pier-out/pier.out"));

@@ -1,7 +1,6 @@
 #include "run/entry_point.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -207,9 +206,7 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
        kStatusRunFileUnwritable, "the runtime file", true},
       // A link whose target is not there yet leads to the file it will create.
       {"plot file a link to the report that is not there yet",
-       [](RunFolder& f) {
-         fs::create_symlink("pier.out", f.dir.Path() / "pier.plt");
-       },
+       [](RunFolder& f) { fs::create_symlink("pier.out", f.dir.Path() / "pier.plt"); },
        kStatusNamesFileSharedOutput, "the plot output file", false},
       {"report is Names.dat",
        [](RunFolder& f) {
@@ -240,8 +237,8 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
        [](RunFolder& f) { fs::resize_file(f.dir.Path() / "pier.dat", (64 << 20) + 1); },
        kStatusInputUnreadable, "it is larger than 67108864 bytes", false},
       {"runtime file a FIFO that no one reads",
-       [](RunFolder& f) { ::mkfifo((f.dir / "pier.run").c_str(), 0600); },
-       kStatusRunFileUnwritable, "the runtime file", true},
+       [](RunFolder& f) { ::mkfifo((f.dir / "pier.run").c_str(), 0600); }, kStatusRunFileUnwritable,
+       "the runtime file", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

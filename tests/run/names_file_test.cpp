@@ -146,8 +146,9 @@ TEST(ReadNamesFile, LineFourMustHoldAnInteger) {
     EXPECT_NE(message.find("line 4"), std::string::npos) << message;
     // A blank line is named as one, not as a file that ends early.
     if (bad.find_first_not_of(" \t") == std::string::npos) {
-      EXPECT_NE(message.find("Names.dat, line 4: expected the reserved integer, found a blank line"),
-                std::string::npos)
+      EXPECT_NE(
+          message.find("Names.dat, line 4: expected the reserved integer, found a blank line"),
+          std::string::npos)
           << message;
     }
   }
@@ -238,8 +239,8 @@ TEST(CheckInputNotOverwritten, RefusesTheFileNameListItselfAsAnOutput) {
   korva::testing::InDirectory in(dir.Path());
   WriteWholeFile(dir / "pier.dat", "title\n");
   std::filesystem::create_symlink("Names.dat", dir.Path() / "names-link");
-  for (const std::string& output : {std::string("Names.dat"), dir / "Names.dat",
-                                    std::string("./names-link")}) {
+  for (const std::string& output :
+       {std::string("Names.dat"), dir / "Names.dat", std::string("./names-link")}) {
     for (int line : {6, 12, 16}) {
       SCOPED_TRACE(output + " on line " + std::to_string(line));
       std::vector<std::string> lines = NamesLines(dir / "pier.dat");
@@ -279,9 +280,9 @@ TEST(CheckOutputsDistinct, RefusesOneFileNamedForTwoRunFiles) {
       {6, 17, dir / "o/old.out", dir / "o/old.out"},         // a file already there
       {13, 16, "relative.tz", (dir.Path() / "relative.tz").string()},
       // Links followed to where the file will be, though it is not there yet.
-      {6, 8, dir / "o/pier.out", dir / "o/plot-link"},           // link to the report
-      {6, 8, dir / "o/pier.out", dir / "o/chain-link"},          // link to a link to it
-      {7, 11, dir / "o/sum-link", dir / "o/res-link"},           // two links to one file
+      {6, 8, dir / "o/pier.out", dir / "o/plot-link"},            // link to the report
+      {6, 8, dir / "o/pier.out", dir / "o/chain-link"},           // link to a link to it
+      {7, 11, dir / "o/sum-link", dir / "o/res-link"},            // two links to one file
       {9, 10, dir / "o/pier.run", dir / "linked-o/status-link"},  // through a linked folder
   };
   std::filesystem::create_symlink("pier.out", dir.Path() / "o/plot-link");

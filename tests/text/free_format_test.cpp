@@ -344,9 +344,9 @@ TEST(FreeFormatLines, ALineLongerThanTheLimitIsRefusedWithItsNumber) {
         EXPECT_EQ(c.line, 0) << "not refused";
       } catch (const InputError& e) {
         EXPECT_EQ(e.Status(), status.malformed);
-        EXPECT_EQ(std::string(e.what()),
-                  "input.dat, line " + std::to_string(c.line) + ": the line is 65537 characters "
-                  "long; a line may hold at most 65536 characters");
+        EXPECT_EQ(std::string(e.what()), "input.dat, line " + std::to_string(c.line) +
+                                             ": the line is 65537 characters "
+                                             "long; a line may hold at most 65536 characters");
       }
     }
   }

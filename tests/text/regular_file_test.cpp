@@ -89,8 +89,8 @@ TEST(ReadRegularFile, RefusesWhatIsNotARegularDataFile) {
     SCOPED_TRACE(c.path);
     std::string reason;
     std::optional<std::string> got;
-    ASSERT_TRUE(FinishesPromptly([&] { got = ReadRegularFile(c.path, 1 << 20, reason); },
-                                 dir / "fifo"));
+    ASSERT_TRUE(
+        FinishesPromptly([&] { got = ReadRegularFile(c.path, 1 << 20, reason); }, dir / "fifo"));
     EXPECT_FALSE(got);
     EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
   }
