@@ -1,5 +1,6 @@
 #include "axial/strength_table.h"
 
+#include "axial/axial_messages.h"
 #include "run/run.h"
 
 namespace korva::axial {
@@ -8,7 +9,7 @@ namespace {
 constexpr double kMinRowSpacing = 1e-6;
 
 double Interpolate(AxialContext& ctx, std::span<const double> xs, std::span<const double> vs,
-                   double x, int32_t status, const char* table_text) {
+                   double x, int32_t status, const char* table_text, const char* value_name) {
   const size_t n = xs.size();
   size_t k = 0;
   for (size_t i = 1; i < n; ++i) {
@@ -27,8 +28,16 @@ double Interpolate(AxialContext& ctx, std::span<const double> xs, std::span<cons
       ctx.run.output_report.Write(layout, x);
       ctx.run.runtime.Write(layout, x);
       ctx.run.runtime.Flush();
-      ctx.run.status = status;
-      throw run::StopRun{status};
+      const int layers = ctx.soil.LayerCount();
+      StopGeneration(
+          ctx, status,
+          std::string("THE ") + ctx.curve + " CURVE NEEDS " + value_name +
+              " AT X = " + Computed(x) +
+              (n == 0 || layers == 0
+                   ? std::string(", BUT THE SOIL PROFILE HAS NO LAYERS.")
+                   : ", BELOW THE LAST ROW OF THE STRENGTH TABLE, X = " + Computed(xs[n - 1]) +
+                         ", THE BOTTOM OF " + LayerText(ctx, layers) +
+                         ". THE SOIL LAYERS MUST REACH DOWN TO THE PILE TIP."));
     }
   }
   const double d = xs[k] - xs[k - 1];
@@ -40,18 +49,20 @@ double Interpolate(AxialContext& ctx, std::span<const double> xs, std::span<cons
 
 double SideFrictionAt(AxialContext& ctx, double x) {
   return Interpolate(ctx, ctx.soil.RowX(), ctx.soil.RowSideFriction(), x,
-                     run::kStatusOutsideSideFrictionProfile, "THE INPUT MAX. LOAD TRANSFER");
+                     run::kStatusOutsideSideFrictionProfile, "THE INPUT MAX. LOAD TRANSFER",
+                     "THE ULTIMATE UNIT SIDE FRICTION (FMAX)");
 }
 
 double TipResistanceAt(AxialContext& ctx, double x) {
   return Interpolate(ctx, ctx.soil.RowX(), ctx.soil.RowTipResistance(), x,
-                     run::kStatusOutsideTipResistanceProfile, "THE INPUT MAX. LOAD TRANSFER");
+                     run::kStatusOutsideTipResistanceProfile, "THE INPUT MAX. LOAD TRANSFER",
+                     "THE ULTIMATE UNIT TIP RESISTANCE (TIPMAX)");
 }
 
 double FrictionAngleAt(AxialContext& ctx, double x) {
   return Interpolate(ctx, ctx.soil.RowX(), ctx.soil.RowFrictionAngle(), x,
-                     run::kStatusOutsideAxialFrictionAngleProfile,
-                     "THE INPUT STRENGTH CURVE, BPHI");
+                     run::kStatusOutsideAxialFrictionAngleProfile, "THE INPUT STRENGTH CURVE, BPHI",
+                     "THE FRICTION ANGLE");
 }
 
 }  // namespace korva::axial

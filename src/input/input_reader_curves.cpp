@@ -1,30 +1,18 @@
 // The conditional sections of the input data file: p-y print requests, user p-y curve sets,
 // user load-settlement and torque-rotation curves, moment-curvature sets.
 
-#include <charconv>
-
 #include "input/input_reader_sections.h"
+#include "text/number_text.h"
 
 namespace korva::input {
-
-namespace {
-
-// A value as the engineer typed it, in the fewest digits that give it back.
-std::string Shortest(double v) {
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
-}
-
-}  // namespace
 
 void SectionReader::RequireNotBelow(double value, double previous, size_t item,
                                     const std::string& what, const std::string& previous_what,
                                     const std::string& rule) {
   if (!(value < previous)) return;
   in_.FailAt(in_.ItemLine(item), run::kStatusInputMalformed,
-             what + " (" + Shortest(value) + ") is below that of " + previous_what + " (" +
-                 Shortest(previous) + "); " + rule);
+             what + " (" + text::NumberText(value) + ") is below that of " + previous_what + " (" +
+                 text::NumberText(previous) + "); " + rule);
 }
 
 void SectionReader::ReadPoints(std::vector<model::CurvePoint>& points, int32_t count,

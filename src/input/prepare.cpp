@@ -5,6 +5,7 @@
 #include "group/case_load.h"
 #include "group/reduction_factors.h"
 #include "input/echo.h"
+#include "input/pile_tips.h"
 #include "input/prepare_curves.h"
 #include "input/prepare_soil.h"
 #include "input/prepared_data.h"
@@ -75,6 +76,7 @@ void PrepareAnalysis(run::Run& run) {
 
   const std::vector<SoilLayerEcho> layers = PrepareSoilProfile(run);
   WriteTableF(run, layers);
+  CheckPileTipsInProfile(run);
 
   if (m.control.KPYOP == 1) WritePyPrintRequests(run);
 

@@ -193,9 +193,11 @@ TEST(KorvaCli, PilesOnOneSpotWithComputedReductionFactorsStopTheRun) {
                   "two piles stand on one spot\n"))
       << o.err;
   const std::string report = ReadWholeFile(dir / "aframe-out/aframe.out");
+  // The message names both pile groups, the position they share and the lines that give it.
   EXPECT_TRUE(Has(report,
-                  "     **** FATAL ERROR ****\n     The group reduction factors cannot be "
-                  "computed: pile groups 2 and 4 stand on one spot (the same CorY and CorZ)"))
+                  "aframe.dat, line 53: the group reduction factors cannot be computed: "
+                  "pile groups 2 and 4 stand on one spot (the same CorY 0.9 and CorZ "
+                  "-0.9, lines 47 and 53)"))
       << report;
   EXPECT_FALSE(Has(ReadWholeFile(dir / "aframe-out/aframe.run"), "ANALYSIS COMPLETED"));
   EXPECT_EQ(ReadWholeFile(dir / "aframe.dat"), input);
