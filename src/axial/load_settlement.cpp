@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "axial/axial_layouts.h"
 #include "axial/axial_messages.h"
 #include "axial/curve_file.h"
 #include "axial/curve_points.h"
@@ -30,11 +31,23 @@ constexpr double kPullOutTipArea = 1e-4;
 constexpr double kZeroTip = 1e-14;
 constexpr double kMinStiffness = 1e-6;
 
+// The report layouts of this file, as the report writes them: the warnings of a driven pile's
+// clay tip.
+constexpr std::string_view kZeroE50Warning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE')";
+constexpr std::string_view kNegativeE50Warning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS NEGATIVE, LS CURVE')";
+constexpr std::string_view kZeroTipWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS "
+    "CURVE')";
+
+constexpr std::string_view kLayouts[] = {kZeroE50Warning, kNegativeE50Warning, kZeroTipWarning};
+
 // The warning of the generator, then the fatal message that says which tip, layer and values.
-void TipWarning(AxialContext& ctx, int32_t status, const char* text, const std::string& detail) {
-  const std::string layout = std::string("(/,29X,'**** WARNING ****',/,5X,'") + text + "')";
-  ctx.run.output_report.Write(layout);
-  ctx.run.runtime.Write(layout);
+void TipWarning(AxialContext& ctx, int32_t status, std::string_view warning,
+                const std::string& detail) {
+  ctx.run.output_report.Write(warning);
+  ctx.run.runtime.Write(warning);
   ctx.run.runtime.Flush();
   StopGeneration(ctx, status, detail);
 }
@@ -89,15 +102,13 @@ LoadTransferCurve BuildTipCurve(AxialContext& ctx, const PileAxialData& pile, do
     const int layer = LayerAt(ctx.soil, x);
     const std::string e50_values = InParentheses(LayerValuesText(ctx, layer, model::kE50, "E50"));
     if (std::fabs(e50) < kZeroTip) {
-      TipWarning(ctx, run::kStatusLoadSettlementZeroE50,
-                 "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE",
+      TipWarning(ctx, run::kStatusLoadSettlementZeroE50, kZeroE50Warning,
                  DrivenTipInClay(ctx, x) + "THE E50 IS " + Computed(e50) + e50_values +
                      ". A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 THERE.");
     }
     // A negative E50 would give a tip curve of square roots of negative movements.
     if (e50 < 0.0) {
-      TipWarning(ctx, run::kStatusLoadSettlementZeroE50,
-                 "THE VALUE OF E50 AT TIP OF PILE IS NEGATIVE, LS CURVE",
+      TipWarning(ctx, run::kStatusLoadSettlementZeroE50, kNegativeE50Warning,
                  DrivenTipInClay(ctx, x) + "THE E50 IS " + Computed(e50) + ", NEGATIVE" +
                      e50_values +
                      ". A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 THERE.");
@@ -114,8 +125,7 @@ LoadTransferCurve BuildTipCurve(AxialContext& ctx, const PileAxialData& pile, do
                                      ctx.run.model.properties[ctx.property - 1].sections.size() - 1,
                                      "PROPERTIES") +
                     ")";
-      TipWarning(ctx, run::kStatusLoadSettlementZeroTip,
-                 "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE",
+      TipWarning(ctx, run::kStatusLoadSettlementZeroTip, kZeroTipWarning,
                  DrivenTipInClay(ctx, x) + "THE TIP CAPACITY IS 0: " + why + ".");
     }
     if (!(pile.dt > 0.0)) {
@@ -135,6 +145,8 @@ LoadTransferCurve BuildTipCurve(AxialContext& ctx, const PileAxialData& pile, do
 }
 
 }  // namespace
+
+text::LayoutSpan LoadSettlementLayouts() { return kLayouts; }
 
 std::array<double, kCurveResultPoints> TipMovements(UnitSystem units, double d1) {
   std::array<double, kCurveResultPoints> w{};

@@ -3,12 +3,21 @@
 #include <cmath>
 #include <string>
 
+#include "axial/axial_layouts.h"
 #include "axial/axial_messages.h"
 #include "model/project_model.h"
 #include "run/run.h"
 
 namespace korva::axial {
 namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kHeadsDifferWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'PILE GROUPS',I5,' AND',I5,' SHARE THE GENERATED ',A,"
+    "' CURVE',/,5X,'OF PILE PROPERTY',I3,', BUT THEIR HEADS ARE AT X =',1P,E12.4,' AND',"
+    "E12.4,';',/,5X,'THE CURVE IS GENERATED FOR THE HEAD OF PILE GROUP',I5,'.')";
+
+constexpr std::string_view kLayouts[] = {kHeadsDifferWarning};
 
 // Coordinates of pile heads closer than this count as the same.
 constexpr double kSameHeadTolerance = 1e-6;
@@ -20,6 +29,8 @@ const char* CurveName(CurveKind kind) {
 std::string OnLine(int32_t line) { return line > 0 ? " (LINE " + std::to_string(line) + ")" : ""; }
 
 }  // namespace
+
+text::LayoutSpan PileAxialDataLayouts() { return kLayouts; }
 
 void PropertyCannotCarryCurve(AxialContext& ctx, const std::string& what) {
   StopGeneration(ctx, run::kStatusPropertyCannotCarryCurve,
@@ -158,12 +169,8 @@ double HeadCoordinate(AxialContext& ctx, CurveKind kind, bool warn) {
   if (row < 0) return 0.0;
   const double h = m.pile_groups[row].cor_x;
   if (warn && differing >= 0) {
-    const std::string layout =
-        "(/,29X,'**** WARNING ****',/,5X,'PILE GROUPS',I5,' AND',I5,' SHARE THE GENERATED ',A,"
-        "' CURVE',/,5X,'OF PILE PROPERTY',I3,', BUT THEIR HEADS ARE AT X =',1P,E12.4,' AND',"
-        "E12.4,';',/,5X,'THE CURVE IS GENERATED FOR THE HEAD OF PILE GROUP',I5,'.')";
     for (text::TextOut* out : {&ctx.run.output_report, &ctx.run.runtime}) {
-      out->Write(layout, row + 1, differing + 1, CurveName(kind), p, h,
+      out->Write(kHeadsDifferWarning, row + 1, differing + 1, CurveName(kind), p, h,
                  m.pile_groups[differing].cor_x, row + 1);
     }
   }

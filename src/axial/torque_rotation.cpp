@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "axial/axial_layouts.h"
 #include "axial/axial_messages.h"
 #include "axial/curve_points.h"
 #include "axial/load_settlement.h"
@@ -28,11 +29,22 @@ constexpr double kClayBearingFactor = 9.0;
 constexpr double kQuarterPi = 0.7854;
 constexpr double kPi = 3.1416;
 
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kZeroE50Warning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE')";
+constexpr std::string_view kZeroTipWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR "
+    "CURVE')";
+constexpr std::string_view kZeroTorsionalRigidity =
+    "(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)";
+
+constexpr std::string_view kLayouts[] = {kZeroE50Warning, kZeroTipWarning, kZeroTorsionalRigidity};
+
 // The warning of the generator, then the fatal message that says which tip, layer and values.
-void TipWarning(AxialContext& ctx, int32_t status, const char* text, const std::string& detail) {
-  const std::string layout = std::string("(/,29X,'**** WARNING ****',/,5X,'") + text + "')";
-  ctx.run.output_report.Write(layout);
-  ctx.run.runtime.Write(layout);
+void TipWarning(AxialContext& ctx, int32_t status, std::string_view warning,
+                const std::string& detail) {
+  ctx.run.output_report.Write(warning);
+  ctx.run.runtime.Write(warning);
   ctx.run.runtime.Flush();
   StopGeneration(ctx, status, detail);
 }
@@ -76,8 +88,7 @@ void CheckTip(AxialContext& ctx, const PileAxialData& pile, double x, double are
   // E50 is not a parameter of a layer with user p-y curves (its profile value is zero), so a
   // tip in such a layer is checked for its tip capacity only.
   if (cohesive && std::fabs(ctx.soil.Strain50At(x)) < kZeroTip) {
-    TipWarning(ctx, run::kStatusTorqueRotationZeroE50,
-               "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE",
+    TipWarning(ctx, run::kStatusTorqueRotationZeroE50, kZeroE50Warning,
                where + "THE E50 IS " + Computed(ctx.soil.Strain50At(x)) +
                    InParentheses(LayerValuesText(ctx, layer, model::kE50, "E50")) +
                    ". A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 THERE.");
@@ -107,13 +118,14 @@ void CheckTip(AxialContext& ctx, const PileAxialData& pile, double x, double are
           "NO ULTIMATE UNIT TIP RESISTANCE (TIPMAX) IS GIVEN THERE AND THE OVERBURDEN AT THE "
           "TIP (ITS DEPTH BELOW THE GROUND TIMES THE AVERAGE UNIT WEIGHT) IS 0";
     }
-    TipWarning(ctx, run::kStatusTorqueRotationZeroTip,
-               "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE",
+    TipWarning(ctx, run::kStatusTorqueRotationZeroTip, kZeroTipWarning,
                where + "THE TIP CAPACITY IS 0: " + why + ".");
   }
 }
 
 }  // namespace
+
+text::LayoutSpan TorqueRotationLayouts() { return kLayouts; }
 
 std::array<double, kCurveResultPoints> TipRotations(UnitSystem units, double d1) {
   std::array<double, kCurveResultPoints> r{};
@@ -136,9 +148,8 @@ std::array<HeadPoint, kCurveResultPoints> GenerateTorqueRotation(run::Run& run, 
   size_t first_without_rigidity = pile.torsion.size();
   for (size_t i = 1; i < pile.torsion.size(); i += 2) {
     if (pile.torsion[i].value <= kMinTorsionalRigidity) {
-      const char* layout = "(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)";
-      run.output_report.Write(layout);
-      run.runtime.Write(layout);
+      run.output_report.Write(kZeroTorsionalRigidity);
+      run.runtime.Write(kZeroTorsionalRigidity);
       first_without_rigidity = std::min(first_without_rigidity, i);
     }
   }

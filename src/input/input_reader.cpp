@@ -2,11 +2,25 @@
 
 #include <algorithm>
 
+#include "input/input_layouts.h"
 #include "input/input_reader_sections.h"
 #include "model/units.h"
 #include "text/input_error.h"
 
 namespace korva::input {
+
+namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kRuntimeTitle = "(12X,20A4,/,/)";
+constexpr std::string_view kReadingTitleLine = "(5X,'READING * TITLE AND VERSION')";
+constexpr std::string_view kReadingSectionLine = "(5X,'READING ',A80)";
+
+constexpr std::string_view kLayouts[] = {kRuntimeTitle, kReadingTitleLine, kReadingSectionLine};
+
+}  // namespace
+
+text::LayoutSpan InputReaderLayouts() { return kLayouts; }
 namespace {
 
 // Reference faults listed in one fatal message; the rest are counted.
@@ -58,15 +72,15 @@ int SectionReader::Count(int32_t n, int limit, std::string_view items, std::stri
 
 void SectionReader::ReadTitleAndVersion() {
   model_.title = in_.ReadTextLine("the title line");
-  run_.runtime.Write("(12X,20A4,/,/)", TitleWords(model_.title));
-  run_.runtime.Write("(5X,'READING * TITLE AND VERSION')");
+  run_.runtime.Write(kRuntimeTitle, TitleWords(model_.title));
+  run_.runtime.Write(kReadingTitleLine);
   model_.version_line = in_.ReadTextLine("the version line");
 }
 
 void SectionReader::ReadHeader(std::string_view section) {
   const std::string header = in_.ReadTextLine("the header line of the " + std::string(section));
   model_.section_headers.push_back(header);
-  run_.runtime.Write("(5X,'READING ',A80)", header);
+  run_.runtime.Write(kReadingSectionLine, header);
 }
 
 void SectionReader::ReadControl() {

@@ -60,9 +60,8 @@ void CloseRunFiles(Run& run) {
     if (file.Close() || !was_file) continue;
     // The runtime file and the report may be the ones that failed: the standard error stream
     // is the one place sure to be seen.
-    run.error_stream.Write("(1X,'**** FATAL ERROR ****',/,1X,A)",
-                           std::string(f.what) + " \"" + run.files.*f.path +
-                               "\" was not written completely (is the disk full?)");
+    run.WriteFatalToErrorStream(std::string(f.what) + " \"" + run.files.*f.path +
+                                "\" was not written completely (is the disk full?)");
     if (run.status == kStatusOk) run.status = kStatusRunFileWriteFailed;
   }
 }
