@@ -285,8 +285,8 @@ void WriteTableE(run::Run& run) {
     out.Write(kCrossSectionName, ++number, FixedText(cs.name, 32));
     WriteCrossSectionShape(out, cs, lu);
     if (!plane && cs.section_type != 0) {
-      out.Write(kShearModulusLine, cs.properties[model::kShearModulus], fu, model::kLabelSlash,
-                lu, model::kLabelPower, model::kLabelTwo);
+      out.Write(kShearModulusLine, cs.properties[model::kShearModulus], fu, model::kLabelSlash, lu,
+                model::kLabelPower, model::kLabelTwo);
     }
   }
 
