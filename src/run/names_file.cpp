@@ -102,7 +102,11 @@ RunFiles ReadNamesFile(const std::string& path) {
     throw text::InputError(kStatusNamesFileUnreadable,
                            path + ": the file-name list cannot be read: " + reason);
   }
-  text::FreeFormatReader names(path, std::move(*content), text::kNamesFileStatus);
+  return ParseNamesFile(path, std::move(*content));
+}
+
+RunFiles ParseNamesFile(const std::string& path, std::string content) {
+  text::FreeFormatReader names(path, std::move(content), text::kNamesFileStatus);
 
   RunFiles files;
   files.version = NextLine(names, 1, "the program version", kVersionWidth);

@@ -20,6 +20,8 @@ inline constexpr size_t kMaxPathLength = 255;
 //    longer than 255 characters or holds a NUL character (either way it would name another
 //    file), or the path of the input data file or of a run file opened at the start is blank.
 RunFiles ReadNamesFile(const std::string& path);
+// The same for a list already read: `content` is its text, `path` names it in messages.
+RunFiles ParseNamesFile(const std::string& path, std::string content);
 
 // Refuses, with kStatusNamesFileOverwritesInput, a list that names the input data file again, or
 // the list itself (`names_path`), as one of the files the run writes (lines 6 to 17): the run
