@@ -263,6 +263,20 @@ TEST(KorvaCli, RefusesAKernelInterfaceFileAsInput) {
   EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 105")) << o.err;
 }
 
+TEST(KorvaCli, RefusesAnInputPathThatNamesDatCannotCarry) {
+  // The engine takes trailing blanks and tabs of a path line as no part of the path, so it would
+  // read another file.
+  TempFolder dir;
+  for (const std::string name : {"pier.dat ", "pier.dat\t"}) {
+    SCOPED_TRACE(name);
+    fs::copy_file(kExample, dir.Path() / name);
+    const Outcome o = Korva({"run", name, "--out", "out"}, dir.Path());
+    EXPECT_EQ(o.exit_code, 1);
+    EXPECT_TRUE(Has(o.err, "ends with a blank or a tab; Names.dat cannot carry it")) << o.err;
+    EXPECT_FALSE(fs::exists(dir.Path() / "out/Names.dat"));
+  }
+}
+
 TEST(KorvaCli, FailedRunGivesTheStatusAndAOneLineReason) {
   TempFolder dir;
   const Outcome missing = Korva({"run", "nothing.dat"}, dir.Path());
