@@ -55,6 +55,7 @@ struct AxialContext {
   AxialSoil& soil;
   UnitSystem units;
   int32_t property;
+  const char* curve = "AXIAL";  // "LOAD-SETTLEMENT" or "TORQUE-ROTATION", for messages
 };
 
 }  // namespace korva::axial

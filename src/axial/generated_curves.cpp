@@ -2,12 +2,29 @@
 
 #include <string>
 
+#include "axial/axial_layouts.h"
 #include "axial/load_settlement.h"
 #include "axial/profile_axial_soil.h"
 #include "axial/torque_rotation.h"
 #include "run/run.h"
 
 namespace korva::axial {
+namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kUserUnitsWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'USER-DEFINED UNITS: THE GENERATED LOAD-SETTLEMENT AND',"
+    "' TORQUE-ROTATION',/,5X,'CURVES TAKE THE MOVEMENTS OF THEIR LOAD-TRANSFER CURVES,',"
+    "' DEFINED IN INCHES,',/,5X,'AS LENGTHS OF THE USER UNITS, UNCONVERTED; THE INITIAL',"
+    "' STIFFNESS OF THE SAND',/,5X,'CURVES, DEFINED IN PSI PER INCH, IS TAKEN IN THE USER',"
+    "' UNITS IN THE SAME WAY.')";
+
+constexpr std::string_view kLayouts[] = {kUserUnitsWarning};
+
+}  // namespace
+
+text::LayoutSpan GeneratedCurvesLayouts() { return kLayouts; }
+
 namespace {
 
 using Generator = std::array<HeadPoint, kCurveResultPoints> (*)(run::Run&, AxialSoil&, int32_t,
@@ -35,14 +52,8 @@ void WarnUserUnits(run::Run& run) {
     return;
   }
   state.user_units_warning_written = true;
-  const char* layout =
-      "(/,29X,'**** WARNING ****',/,5X,'USER-DEFINED UNITS: THE GENERATED LOAD-SETTLEMENT AND',"
-      "' TORQUE-ROTATION',/,5X,'CURVES TAKE THE MOVEMENTS OF THEIR LOAD-TRANSFER CURVES,',"
-      "' DEFINED IN INCHES,',/,5X,'AS LENGTHS OF THE USER UNITS, UNCONVERTED; THE INITIAL',"
-      "' STIFFNESS OF THE SAND',/,5X,'CURVES, DEFINED IN PSI PER INCH, IS TAKEN IN THE USER',"
-      "' UNITS IN THE SAME WAY.')";
-  run.output_report.Write(layout);
-  run.runtime.Write(layout);
+  run.output_report.Write(kUserUnitsWarning);
+  run.runtime.Write(kUserUnitsWarning);
 }
 
 int32_t Generate(run::Run& run, AxialSoil& soil, int32_t property, bool torsion,

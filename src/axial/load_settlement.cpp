@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "axial/axial_layouts.h"
+#include "axial/axial_messages.h"
 #include "axial/curve_file.h"
 #include "axial/curve_points.h"
 #include "axial/pile_axial_data.h"
@@ -29,14 +31,36 @@ constexpr double kPullOutTipArea = 1e-4;
 constexpr double kZeroTip = 1e-14;
 constexpr double kMinStiffness = 1e-6;
 
-void TipWarning(AxialContext& ctx, int32_t status, const char* text) {
-  const std::string layout = std::string("(/,29X,'**** WARNING ****',/,5X,'") + text + "')";
-  ctx.run.output_report.Write(layout);
-  ctx.run.runtime.Write(layout);
+// The report layouts of this file, as the report writes them: the warnings of a driven pile's
+// clay tip.
+constexpr std::string_view kZeroE50Warning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE')";
+constexpr std::string_view kNegativeE50Warning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS NEGATIVE, LS CURVE')";
+constexpr std::string_view kZeroTipWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS "
+    "CURVE')";
+
+constexpr std::string_view kLayouts[] = {kZeroE50Warning, kNegativeE50Warning, kZeroTipWarning};
+
+// The warning of the generator, then the fatal message that says which tip, layer and values.
+void TipWarning(AxialContext& ctx, int32_t status, std::string_view warning,
+                const std::string& detail) {
+  ctx.run.output_report.Write(warning);
+  ctx.run.runtime.Write(warning);
   ctx.run.runtime.Flush();
-  ctx.run.status = status;
-  throw run::StopRun{status};
+  StopGeneration(ctx, status, detail);
 }
+
+// "ITS LOAD-SETTLEMENT CURVE CANNOT BE GENERATED: THE TIP OF THE DRIVEN PILE, AT X = 600, STANDS
+// IN SOIL LAYER 1 (LINE 54), A COHESIVE SOIL, WHERE "
+std::string DrivenTipInClay(AxialContext& ctx, double x) {
+  return std::string("ITS ") + ctx.curve + " CURVE CANNOT BE GENERATED: THE TIP OF THE DRIVEN " +
+         "PILE, AT X = " + Computed(x) + ", STANDS IN " + LayerText(ctx, LayerAt(ctx.soil, x)) +
+         ", A COHESIVE SOIL, WHERE ";
+}
+
+std::string InParentheses(const std::string& s) { return s.empty() ? "" : " (" + s + ")"; }
 
 std::vector<SideCurvePoint> BuildSidePoints(AxialContext& ctx, const PileAxialData& pile) {
   AxialSoil& soil = ctx.soil;
@@ -75,21 +99,42 @@ LoadTransferCurve BuildTipCurve(AxialContext& ctx, const PileAxialData& pile, do
   in.d1 = pile.d1;
   in.dt = pile.dt;
   if (IsDrivenClayTip(pile.pile_type, tip.soil_type)) {
+    const int layer = LayerAt(ctx.soil, x);
+    const std::string e50_values = InParentheses(LayerValuesText(ctx, layer, model::kE50, "E50"));
     if (std::fabs(e50) < kZeroTip) {
-      TipWarning(ctx, run::kStatusLoadSettlementZeroE50,
-                 "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+      TipWarning(ctx, run::kStatusLoadSettlementZeroE50, kZeroE50Warning,
+                 DrivenTipInClay(ctx, x) + "THE E50 IS " + Computed(e50) + e50_values +
+                     ". A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 THERE.");
     }
     // A negative E50 would give a tip curve of square roots of negative movements.
     if (e50 < 0.0) {
-      TipWarning(ctx, run::kStatusLoadSettlementZeroE50,
-                 "THE VALUE OF E50 AT TIP OF PILE IS NEGATIVE, LS CURVE");
+      TipWarning(ctx, run::kStatusLoadSettlementZeroE50, kNegativeE50Warning,
+                 DrivenTipInClay(ctx, x) + "THE E50 IS " + Computed(e50) + ", NEGATIVE" +
+                     e50_values +
+                     ". A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 THERE.");
     }
     if (std::fabs(tip.force) < kZeroTip) {
-      TipWarning(ctx, run::kStatusLoadSettlementZeroTip,
-                 "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+      // The capacity is the user's TIPMAX times the area, or 9 c times the area.
+      const std::string why =
+          area > 0.0
+              ? "NO ULTIMATE UNIT TIP RESISTANCE (TIPMAX) IS GIVEN THERE AND THE COHESION IS " +
+                    Computed(ctx.soil.StrengthAt(x)) +
+                    InParentheses(LayerValuesText(ctx, layer, model::kCohesion, "C"))
+              : "THE TIP AREA, THE AREA OF THE LAST SECTION, IS " + Upper(area) + " (" +
+                    CrossSectionText(ctx,
+                                     ctx.run.model.properties[ctx.property - 1].sections.size() - 1,
+                                     "PROPERTIES") +
+                    ")";
+      TipWarning(ctx, run::kStatusLoadSettlementZeroTip, kZeroTipWarning,
+                 DrivenTipInClay(ctx, x) + "THE TIP CAPACITY IS 0: " + why + ".");
     }
     if (!(pile.dt > 0.0)) {
-      PropertyCannotCarryCurve(ctx, "THE DIAMETER OF ITS LAST SECTION IS NOT POSITIVE");
+      PropertyCannotCarryCurve(
+          ctx,
+          "THE DIAMETER OF ITS LAST SECTION IS " + Upper(pile.dt) + ", NOT POSITIVE (" +
+              CrossSectionText(ctx, ctx.run.model.properties[ctx.property - 1].sections.size() - 1,
+                               "DIMENSIONS") +
+              ")");
     }
   } else {
     // The exponent of a driven pile's sand tip curve follows the friction angle at the tip
@@ -100,6 +145,8 @@ LoadTransferCurve BuildTipCurve(AxialContext& ctx, const PileAxialData& pile, do
 }
 
 }  // namespace
+
+text::LayoutSpan LoadSettlementLayouts() { return kLayouts; }
 
 std::array<double, kCurveResultPoints> TipMovements(UnitSystem units, double d1) {
   std::array<double, kCurveResultPoints> w{};
@@ -113,12 +160,19 @@ std::array<double, kCurveResultPoints> TipMovements(UnitSystem units, double d1)
 
 std::array<HeadPoint, kCurveResultPoints> GenerateLoadSettlement(run::Run& run, AxialSoil& soil,
                                                                  int32_t property, int32_t branch) {
-  AxialContext ctx{run, soil, UnitSystemOf(run.model.control.units_code), property};
+  AxialContext ctx{run, soil, UnitSystemOf(run.model.control.units_code), property,
+                   "LOAD-SETTLEMENT"};
   const PileAxialData pile = ReadPileAxialData(ctx);
-  for (const StiffnessRow& row : pile.axial) {
-    if (!(row.value > kMinStiffness)) {
-      PropertyCannotCarryCurve(ctx,
-                               "A SECTION HAS NO AXIAL STIFFNESS (E TIMES AREA IS NOT POSITIVE)");
+  // Two rows per section: row r belongs to section r / 2.
+  for (size_t r = 0; r < pile.axial.size(); ++r) {
+    if (!(pile.axial[r].value > kMinStiffness)) {
+      const model::PileProperty& prop = run.model.properties[property - 1];
+      const size_t section = r / 2;
+      PropertyCannotCarryCurve(
+          ctx, SectionText(ctx, section) + " HAS NO AXIAL STIFFNESS: E TIMES AREA IS " +
+                   Upper(pile.axial[r].value) + ", NOT POSITIVE (E " + Upper(prop.e) +
+                   (prop.data_line > 0 ? " ON LINE " + std::to_string(prop.data_line) : "") +
+                   "; THE AREA FROM " + CrossSectionText(ctx, section, "PROPERTIES") + ")");
     }
   }
   std::vector<SideCurvePoint> points = BuildSidePoints(ctx, pile);

@@ -11,6 +11,7 @@
 
 #include "axial/axial_soil.h"
 #include "axial/segment_integration.h"
+#include "model/project_model.h"
 
 namespace korva::axial {
 
@@ -33,6 +34,12 @@ PileAxialData ReadPileAxialData(AxialContext& ctx);
 // Stops the run because property `ctx.property` cannot carry a generated curve.
 [[noreturn]] void PropertyCannotCarryCurve(AxialContext& ctx, const std::string& what);
 
+// "SECTION 2 (LINE 46)": section `section` (0-based) of property `ctx.property`.
+std::string SectionText(const AxialContext& ctx, size_t section);
+// "CROSS SECTION 1, PROPERTIES ON LINE 51": the cross section of section `section` (0-based) of
+// property `ctx.property`, with the line of its "DIMENSIONS" or "PROPERTIES" record.
+std::string CrossSectionText(const AxialContext& ctx, size_t section, const char* record);
+
 // The depth coordinate of the pile head in the soil profile for the generated curve of `kind`
 // of property `ctx.property`. A curve is generated once per property, while the head coordinate
 // belongs to a pile row: the rows that use the generated curve are those of the property whose
@@ -42,5 +49,9 @@ PileAxialData ReadPileAxialData(AxialContext& ctx);
 // and the runtime file names two of them and the coordinate used (when `warn` is set: the
 // first of the two calls that build a curve).
 double HeadCoordinate(AxialContext& ctx, CurveKind kind, bool warn);
+
+// The pile row (0-based) whose head coordinate the generated curve of `kind` of `property` is
+// built for, as HeadCoordinate chooses it; -1 when no row has that property.
+int HeadCoordinateRow(const model::ProjectModel& model, int32_t property, CurveKind kind);
 
 }  // namespace korva::axial

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "axial/axial_messages.h"
 #include "run/run.h"
 
 namespace korva::axial {
@@ -80,18 +81,23 @@ std::array<HeadPoint, kCurveResultPoints> IntegrateFromTip(
         if (iteration >= kMaxSegmentIterations) {
           // The iteration contracts only while the segment is stiff against the slope of its
           // load-transfer curve; shorter segments (more increments) restore that.
-          ctx.run.Fatal(
-              run::kStatusCurveIterationLimit,
-              "PILE PROPERTY " + std::to_string(ctx.property) + ": THE " + scheme.curve_name +
-                  " CURVE CANNOT BE GENERATED. THE " + (scheme.torsion ? "TWIST" : "MOVEMENT") +
-                  " OF THE SEGMENT AT " + Number(z) + " BELOW THE PILE HEAD DID NOT CONVERGE IN " +
+          const auto& properties = ctx.run.model.properties;
+          const int32_t increments_line = properties.empty() ? 0 : properties.front().data_line;
+          StopGeneration(
+              ctx, run::kStatusCurveIterationLimit,
+              std::string("THE ") + scheme.curve_name + " CURVE CANNOT BE GENERATED. THE " +
+                  (scheme.torsion ? "TWIST" : "MOVEMENT") + " OF THE SEGMENT AT " + Number(z) +
+                  " BELOW THE PILE HEAD DID NOT CONVERGE IN " +
                   std::to_string(kMaxSegmentIterations) + " ITERATIONS FOR A TIP " +
                   (scheme.torsion ? "ROTATION" : "MOVEMENT") + " OF " + Number(wt) +
                   ". THE PILE IS TOO SOFT" + (scheme.torsion ? " IN TORSION" : "") +
                   " FOR ITS LOAD-TRANSFER CURVES: CHECK ITS " +
                   (scheme.torsion ? "TORSIONAL RIGIDITIES" : "MODULUS, SECTION AREAS") +
                   " AND THE SIDE FRICTION, OR GIVE PILE PROPERTY 1 MORE INCREMENTS (SHORTER"
-                  " SEGMENTS).");
+                  " SEGMENTS; INC = " +
+                  std::to_string(scheme.segments) +
+                  (increments_line > 0 ? " ON LINE " + std::to_string(increments_line) : "") +
+                  ").");
         }
         wm = wm_next;
       }

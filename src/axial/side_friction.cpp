@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "axial/axial_messages.h"
 #include "axial/strength_table.h"
 #include "model/project_model.h"
 #include "run/run.h"
@@ -63,13 +64,21 @@ std::string Number(double v) {
 
 // With user-defined units the default rules that need a unit-dependent constant are not
 // guessed: the engineer is asked for the strengths instead.
-[[noreturn]] void UserUnitsNeedValues(AxialContext& ctx, const char* what, double x) {
-  ctx.run.Fatal(run::kStatusUserUnitsNeedValues,
-                "PILE PROPERTY " + std::to_string(ctx.property) + ": THE DEFAULT " + what +
-                    " AT X = " + Number(x) +
-                    " IS DEFINED FOR ENGLISH AND SI UNITS ONLY. WITH USER-DEFINED UNITS GIVE THE"
-                    " ULTIMATE UNIT SIDE FRICTION AND THE ULTIMATE UNIT TIP RESISTANCE OF EVERY"
-                    " SOIL LAYER.");
+[[noreturn]] void UserUnitsNeedValues(AxialContext& ctx, const char* what, const char* name,
+                                      int value, double x) {
+  const int layer = LayerAt(ctx.soil, x);
+  const std::string values = LayerValuesText(ctx, layer, value, name);
+  StopGeneration(ctx, run::kStatusUserUnitsNeedValues,
+                 std::string("THE DEFAULT ") + what + " AT X = " + Number(x) + ", IN " +
+                     LayerText(ctx, layer) + ", WHICH GIVES NO " + name +
+                     (values.empty() ? "" : " (" + values + ")") +
+                     ", IS DEFINED FOR ENGLISH AND SI UNITS ONLY. WITH USER-DEFINED UNITS GIVE"
+                     " THE ULTIMATE UNIT SIDE FRICTION AND THE ULTIMATE UNIT TIP RESISTANCE OF"
+                     " EVERY SOIL LAYER.");
+}
+
+[[noreturn]] void UserUnitsNeedSideFriction(AxialContext& ctx, double x) {
+  UserUnitsNeedValues(ctx, "ULTIMATE UNIT SIDE FRICTION", "FMAX", model::kFMAX, x);
 }
 
 // Depth of `x` below the ground surface of the profile.
@@ -93,7 +102,7 @@ double DrivenAlpha(AxialContext& ctx, double c, double overburden, double x) {
         threshold = kSoftClayCohesionKpa;
         break;
       case UnitSystem::kUser:
-        UserUnitsNeedValues(ctx, "ULTIMATE UNIT SIDE FRICTION", x);
+        UserUnitsNeedSideFriction(ctx, x);
     }
     if (c < threshold) alpha = 1.0;
   }
@@ -110,7 +119,7 @@ double DrilledBetaAt(AxialContext& ctx, double depth, double x) {
       feet = depth / kMetresPerFoot;
       break;
     case UnitSystem::kUser:
-      UserUnitsNeedValues(ctx, "ULTIMATE UNIT SIDE FRICTION", x);
+      UserUnitsNeedSideFriction(ctx, x);
   }
   return DrilledShaftBeta(feet);
 }
@@ -217,7 +226,7 @@ TipCapacityResult TipCapacity(AxialContext& ctx, double x, int32_t pile_type, do
     case UnitSystem::kUser:
       break;
   }
-  UserUnitsNeedValues(ctx, "ULTIMATE UNIT TIP RESISTANCE", x);
+  UserUnitsNeedValues(ctx, "ULTIMATE UNIT TIP RESISTANCE", "TIPMAX", model::kTIPMAX, x);
 }
 
 }  // namespace korva::axial

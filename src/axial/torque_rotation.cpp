@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "axial/axial_layouts.h"
+#include "axial/axial_messages.h"
 #include "axial/curve_points.h"
 #include "axial/load_settlement.h"
 #include "axial/pile_axial_data.h"
@@ -27,14 +29,27 @@ constexpr double kClayBearingFactor = 9.0;
 constexpr double kQuarterPi = 0.7854;
 constexpr double kPi = 3.1416;
 
-void TipWarning(AxialContext& ctx, int32_t status, const char* text) {
-  const std::string layout = std::string("(/,29X,'**** WARNING ****',/,5X,'") + text + "')";
-  ctx.run.output_report.Write(layout);
-  ctx.run.runtime.Write(layout);
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kZeroE50Warning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE')";
+constexpr std::string_view kZeroTipWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR "
+    "CURVE')";
+constexpr std::string_view kZeroTorsionalRigidity =
+    "(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)";
+
+constexpr std::string_view kLayouts[] = {kZeroE50Warning, kZeroTipWarning, kZeroTorsionalRigidity};
+
+// The warning of the generator, then the fatal message that says which tip, layer and values.
+void TipWarning(AxialContext& ctx, int32_t status, std::string_view warning,
+                const std::string& detail) {
+  ctx.run.output_report.Write(warning);
+  ctx.run.runtime.Write(warning);
   ctx.run.runtime.Flush();
-  ctx.run.status = status;
-  throw run::StopRun{status};
+  StopGeneration(ctx, status, detail);
 }
+
+std::string InParentheses(const std::string& s) { return s.empty() ? "" : " (" + s + ")"; }
 
 std::vector<SideCurvePoint> BuildSidePoints(AxialContext& ctx, const PileAxialData& pile) {
   AxialSoil& soil = ctx.soil;
@@ -64,11 +79,19 @@ void CheckTip(AxialContext& ctx, const PileAxialData& pile, double x, double are
   const int32_t t = TipSoilType(ctx.soil, x);
   const bool cohesive = t == 1 || t == 2 || t == 3 || t == 6 || t == 10;
   if (!cohesive && t != 5) return;
+  const int layer = LayerAt(ctx.soil, x);
+  const std::string where =
+      "ITS TORQUE-ROTATION CURVE CANNOT BE GENERATED: THE TIP OF THE "
+      "DRIVEN PILE, AT X = " +
+      Computed(x) + ", STANDS IN " + LayerText(ctx, layer) +
+      (cohesive ? ", A COHESIVE SOIL, WHERE " : ", WHERE ");
   // E50 is not a parameter of a layer with user p-y curves (its profile value is zero), so a
   // tip in such a layer is checked for its tip capacity only.
   if (cohesive && std::fabs(ctx.soil.Strain50At(x)) < kZeroTip) {
-    TipWarning(ctx, run::kStatusTorqueRotationZeroE50,
-               "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
+    TipWarning(ctx, run::kStatusTorqueRotationZeroE50, kZeroE50Warning,
+               where + "THE E50 IS " + Computed(ctx.soil.Strain50At(x)) +
+                   InParentheses(LayerValuesText(ctx, layer, model::kE50, "E50")) +
+                   ". A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 THERE.");
   }
   double q = TipResistanceAt(ctx, x) * area;
   if (q < kNoValue) {
@@ -83,12 +106,26 @@ void CheckTip(AxialContext& ctx, const PileAxialData& pile, double x, double are
     }
   }
   if (std::fabs(q) < kZeroTip) {
-    TipWarning(ctx, run::kStatusTorqueRotationZeroTip,
-               "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
+    std::string why;
+    if (!(area > 0.0)) {
+      why = "THE TIP AREA, THE AREA OF THE LAST SECTION, IS " + Upper(area);
+    } else if (cohesive) {
+      why = "NO ULTIMATE UNIT TIP RESISTANCE (TIPMAX) IS GIVEN THERE AND THE COHESION IS " +
+            Computed(ctx.soil.StrengthAt(x)) +
+            InParentheses(LayerValuesText(ctx, layer, model::kCohesion, "C"));
+    } else {
+      why =
+          "NO ULTIMATE UNIT TIP RESISTANCE (TIPMAX) IS GIVEN THERE AND THE OVERBURDEN AT THE "
+          "TIP (ITS DEPTH BELOW THE GROUND TIMES THE AVERAGE UNIT WEIGHT) IS 0";
+    }
+    TipWarning(ctx, run::kStatusTorqueRotationZeroTip, kZeroTipWarning,
+               where + "THE TIP CAPACITY IS 0: " + why + ".");
   }
 }
 
 }  // namespace
+
+text::LayoutSpan TorqueRotationLayouts() { return kLayouts; }
 
 std::array<double, kCurveResultPoints> TipRotations(UnitSystem units, double d1) {
   std::array<double, kCurveResultPoints> r{};
@@ -100,24 +137,29 @@ std::array<double, kCurveResultPoints> TipRotations(UnitSystem units, double d1)
 
 std::array<HeadPoint, kCurveResultPoints> GenerateTorqueRotation(run::Run& run, AxialSoil& soil,
                                                                  int32_t property, int32_t branch) {
-  AxialContext ctx{run, soil, UnitSystemOf(run.model.control.units_code), property};
+  AxialContext ctx{run, soil, UnitSystemOf(run.model.control.units_code), property,
+                   "TORQUE-ROTATION"};
   const PileAxialData pile = ReadPileAxialData(ctx);
   std::vector<SideCurvePoint> points = BuildSidePoints(ctx, pile);
   const double head = HeadCoordinate(ctx, CurveKind::kTorqueRotation, branch == kPullOutBranch);
   for (SideCurvePoint& p : points) p.depth -= head;
 
-  bool zero_rigidity = false;
+  // Two rows per section: the bottom row of section s is row 2 s + 1.
+  size_t first_without_rigidity = pile.torsion.size();
   for (size_t i = 1; i < pile.torsion.size(); i += 2) {
     if (pile.torsion[i].value <= kMinTorsionalRigidity) {
-      const char* layout = "(/,/,'       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO',/,/)";
-      run.output_report.Write(layout);
-      run.runtime.Write(layout);
-      zero_rigidity = true;
+      run.output_report.Write(kZeroTorsionalRigidity);
+      run.runtime.Write(kZeroTorsionalRigidity);
+      first_without_rigidity = std::min(first_without_rigidity, i);
     }
   }
   // The twist of a section without torsional rigidity is unbounded: no curve can be built.
-  if (zero_rigidity) {
-    PropertyCannotCarryCurve(ctx, "A SECTION HAS NO TORSIONAL RIGIDITY (GJ IS NOT POSITIVE)");
+  if (first_without_rigidity < pile.torsion.size()) {
+    const size_t section = first_without_rigidity / 2;
+    PropertyCannotCarryCurve(ctx, SectionText(ctx, section) + " HAS NO TORSIONAL RIGIDITY: GJ IS " +
+                                      Upper(pile.torsion[first_without_rigidity].value) +
+                                      ", NOT POSITIVE (" +
+                                      CrossSectionText(ctx, section, "PROPERTIES") + ")");
   }
 
   CheckTip(ctx, pile, pile.length + head,

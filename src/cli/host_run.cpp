@@ -11,8 +11,8 @@
 #include "cli/analysis_summary.h"
 #include "cli/status_reasons.h"
 #include "run/entry_point.h"
-#include "run/file_text.h"
 #include "run/names_file.h"
+#include "text/regular_file.h"
 
 #ifndef KORVA_VERSION
 #define KORVA_VERSION "0.1.0"
@@ -24,17 +24,24 @@ namespace {
 
 constexpr auto kProgressPollInterval = std::chrono::milliseconds(200);
 constexpr const char* kNamesFile = "Names.dat";
+// The host reads back two files of the run, each only when it is a regular file and up to a
+// limit far above what a run writes: the progress file holds one message of a few lines, the
+// analysis status file a few lines per analysis.
+constexpr size_t kMaxProgressFileBytes = size_t{64} << 10;
+constexpr size_t kMaxStatusFileBytes = size_t{16} << 20;
 
 const HostFile& FileOnLine(int line) { return HostFiles()[line - 6]; }
 
 // A path the file-name list can carry: at most 255 characters, one line, and no trailing
-// blank (the engine does not take trailing blanks as part of a path).
+// blank or tab (the engine does not take trailing blanks as part of a path).
 std::string PathProblem(const std::string& path) {
   if (path.size() > run::kMaxPathLength) {
     return "is longer than " + std::to_string(run::kMaxPathLength) + " characters";
   }
   if (path.find_first_of("\r\n") != std::string::npos) return "holds a line break";
-  if (!path.empty() && path.back() == ' ') return "ends with a blank";
+  if (!path.empty() && (path.back() == ' ' || path.back() == '\t')) {
+    return "ends with a blank or a tab";
+  }
   return "";
 }
 
@@ -47,7 +54,8 @@ int Refuse(const std::string& message) {
 // a file caught while the engine rewrites it is read again at the next poll).
 void ShowProgress(const std::string& progress_path, std::string& last_shown) {
   std::string reason;
-  std::optional<std::string> text = run::ReadFileText(progress_path, reason);
+  std::optional<std::string> text =
+      text::ReadRegularFile(progress_path, kMaxProgressFileBytes, reason);
   if (!text || text->empty() || text->back() != '\n' || *text == last_shown) return;
   std::string message;
   std::istringstream lines(*text);
@@ -93,8 +101,16 @@ void PrintOutcome(int32_t status, const fs::path& out_dir, const std::string& st
     if (fs::exists(out_dir / name)) std::printf("  %-28s %s\n", name.c_str(), f.role);
   }
   std::string reason;
+  const fs::path status_path = out_dir / (stem + FileOnLine(10).suffix);
   std::optional<std::string> status_text =
-      run::ReadFileText((out_dir / (stem + FileOnLine(10).suffix)).string(), reason);
+      text::ReadRegularFile(status_path.string(), kMaxStatusFileBytes, reason);
+  std::error_code ec;
+  if (!status_text && fs::exists(fs::symlink_status(status_path, ec))) {
+    std::fprintf(stderr,
+                 "korva: warning: the analysis status file %s cannot be read back (%s); the "
+                 "outcomes of the analyses are not listed\n",
+                 status_path.string().c_str(), reason.c_str());
+  }
   const std::vector<AnalysisOutcome> outcomes =
       status_text ? ReadAnalysisOutcomes(*status_text) : std::vector<AnalysisOutcome>{};
   if (!outcomes.empty()) std::printf("Analyses:\n");

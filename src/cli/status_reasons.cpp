@@ -36,7 +36,8 @@ std::string StatusReason(int32_t status) {
     case kStatusApiSandZeroFriction:
       return "API sand with a zero friction angle";
     case kStatusLoadSettlementZeroE50:
-      return "load-settlement curve generation with zero E50";
+      return "load-settlement curve generation with a zero or negative E50 at a driven pile's "
+             "clay tip";
     case kStatusLoadSettlementZeroTip:
       return "load-settlement curve generation with zero tip capacity";
     case kStatusTorqueRotationZeroE50:

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
-#include <sstream>
 #include <string>
 
+#include "model/input_location.h"
 #include "run/report_cells.h"
+#include "text/number_text.h"
 
 namespace korva::group {
 namespace {
@@ -47,6 +48,37 @@ double PlaneTransverseOffset(int32_t j, int32_t n, double s) {
   return (j % 2 == 1) ? (j / 2.0) * s : -(j / 2.0 - 0.5) * s;
 }
 
+// Where the pile diameter of the reduction factors comes from, and the line that gives it (the
+// dimensions of the cross section; the pile group when its chain of references breaks earlier).
+std::string DiameterSource(const model::ProjectModel& model) {
+  const model::PileGroup& g = model.pile_groups[0];
+  std::string text = "the width of the first section of pile property " +
+                     std::to_string(g.property) + " of pile group 1 (" +
+                     model::LineText(g.input_line) + ")";
+  if (g.property < 1 || g.property > static_cast<int32_t>(model.properties.size())) return text;
+  const model::PileProperty& p = model.properties[g.property - 1];
+  if (p.sections.empty()) return text;
+  const int32_t c = p.sections[0].cross_section;
+  text = "the diameter of cross section " + std::to_string(c) + ", the first section (" +
+         model::LineText(p.sections[0].input_line) + ") of pile property " +
+         std::to_string(g.property) + " of pile group 1 (" + model::LineText(g.input_line) + ")";
+  return text;
+}
+
+std::string DiameterLocation(const model::ProjectModel& model) {
+  const model::PileGroup& g = model.pile_groups[0];
+  if (g.property >= 1 && g.property <= static_cast<int32_t>(model.properties.size())) {
+    const model::PileProperty& p = model.properties[g.property - 1];
+    if (!p.sections.empty()) {
+      const int32_t c = p.sections[0].cross_section;
+      if (c >= 1 && c <= static_cast<int32_t>(model.cross_sections.size())) {
+        return model::InputLocation(model, model.cross_sections[c - 1].dimension_line);
+      }
+    }
+  }
+  return model::InputLocation(model, g.input_line);
+}
+
 // Builds the position list of every individual pile in pile diameters, with the longitudinal
 // axis along the movement (`along_z`: Z, else Y).
 void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
@@ -63,9 +95,11 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
   const double diameter = ReductionPileDiameter(model);
   if (!(diameter > 0.0)) {
     run.Fatal(run::kStatusReductionNoPileDiameter,
-              "The group reduction factors cannot be computed: the pile diameter (the width of "
-              "the first section of the property of pile group 1) is zero. Give the cross "
-              "section its diameter, or give the reduction factors per pile group (option 2).");
+              DiameterLocation(model) +
+                  ": the group reduction factors cannot be computed: the pile diameter, " +
+                  DiameterSource(model) + ", is " + text::NumberText(diameter) +
+                  ". Give the cross section its diameter, or give the reduction factors per "
+                  "pile group (option 2).");
   }
   int64_t total = 0;
   for (size_t i = 0; i < rows; ++i) {
@@ -73,8 +107,9 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
     total += PilesOfRow(model, model.pile_groups[i]);
     if (total > kMaxReductionPiles) {
       run.Fatal(run::kStatusInputCapacity,
-                "The group reduction factors cannot be computed: the pile groups stand for more "
-                "than " +
+                model::InputLocation(model, model.pile_groups[i].input_line) +
+                    ": the group reduction factors cannot be computed: the pile groups stand for "
+                    "more than " +
                     std::to_string(kMaxReductionPiles) + " piles (see NO OF PILE of pile group " +
                     std::to_string(i + 1) + ").");
     }
@@ -102,6 +137,12 @@ void BuildPositions(run::Run& run, ReductionFactors& f, bool along_z) {
   }
 }
 
+// "lines 47 and 53", or the one line given.
+std::string TwoLines(int32_t a, int32_t b) {
+  if (a > 0 && b > 0) return "lines " + std::to_string(a) + " and " + std::to_string(b);
+  return model::LineText(a > 0 ? a : b);
+}
+
 // Row (0-based) of individual pile `pile`.
 size_t RowOfPile(const ReductionFactors& f, size_t pile) {
   const auto after =
@@ -118,21 +159,28 @@ size_t RowOfPile(const ReductionFactors& f, size_t pile) {
   const model::ProjectModel& model = run.model;
   const size_t row_a = RowOfPile(f, a);
   const size_t row_b = RowOfPile(f, b);
+  const model::PileGroup& ga = model.pile_groups[row_a];
+  const model::PileGroup& gb = model.pile_groups[row_b];
   std::string where;
   if (row_a == row_b) {
-    std::ostringstream spacing;
-    spacing << model.pile_groups[row_a].spacing;
     where = "two of the " + std::to_string(f.first_pile[row_a + 1] - f.first_pile[row_a]) +
             " piles of pile group " + std::to_string(row_a + 1) +
-            " stand on one spot (NO OF PILE at a spacing of " + spacing.str() + ")";
+            " stand on one spot (NO OF PILE " + text::NumberText(std::trunc(ga.npiles)) +
+            " at a spacing of " + text::NumberText(ga.spacing) + ", " +
+            TwoLines(ga.input_line, ga.factor_line) + ")";
+  } else if (model.IsPlane()) {
+    where = "pile groups " + std::to_string(row_a + 1) + " and " + std::to_string(row_b + 1) +
+            " have piles on one spot (the same horizontal position HOR " +
+            text::NumberText(ga.cor_y) + ", " + TwoLines(ga.position_line, gb.position_line) +
+            ", and positions across the plane)";
   } else {
     where = "pile groups " + std::to_string(row_a + 1) + " and " + std::to_string(row_b + 1) +
-            (model.IsPlane() ? " have piles on one spot (the same horizontal position HOR "
-                               "and positions across the plane)"
-                             : " stand on one spot (the same CorY and CorZ)");
+            " stand on one spot (the same CorY " + text::NumberText(ga.cor_y) + " and CorZ " +
+            text::NumberText(ga.cor_z) + ", " + TwoLines(ga.position_line, gb.position_line) + ")";
   }
   run.Fatal(run::kStatusReductionPilesCoincide,
-            "The group reduction factors cannot be computed: " + where +
+            model::InputLocation(model, row_a == row_b ? ga.factor_line : gb.position_line) +
+                ": the group reduction factors cannot be computed: " + where +
                 ", and the spacing rules would take all lateral soil resistance from those "
                 "piles. Place the piles apart, or give the reduction factors per pile group "
                 "(option 2).");
@@ -251,8 +299,9 @@ void InitReductionFactors(run::Run& run) {
       const bool bad = factor.y_factor ? !(factor.value > 0.0) : !(factor.value >= 0.0);
       if (!bad) continue;
       run.Fatal(run::kStatusReductionFactorInvalid,
-                "Pile group " + std::to_string(i + 1) + " gives the group reduction factor " +
-                    factor.name + " = " + std::to_string(factor.value) +
+                model::InputLocation(model, row.factor_line) + ": pile group " +
+                    std::to_string(i + 1) + " gives the group reduction factor " + factor.name +
+                    " = " + text::NumberText(factor.value) +
                     (factor.y_factor ? "; a Y-FACTOR must be greater than 0."
                                      : "; a P-FACTOR must not be negative."));
     }

@@ -5,9 +5,82 @@
 
 #include "input/echo.h"
 #include "input/echo_text.h"
+#include "input/input_layouts.h"
 #include "run/report_cells.h"
 
 namespace korva::input {
+
+namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kLoadSettlementColumns =
+    "(12X,'POINT',8X,'AXIAL LOAD,',A3,7X,'SETTLEMENT,',A3)";
+constexpr std::string_view kTorqueRotationColumns =
+    "(12X,'POINT',8X,'TORS.MOMEN,',A3,A1,A2,5X,'ROT. ANGLE,','Rad.')";
+constexpr std::string_view kTableGHeading = "(/,/,/,5X,'* TABLE G *   INPUT P-Y CURVES')";
+constexpr std::string_view kNumOfSets = "(/,7X,'NUM OF SETS :',I3)";
+constexpr std::string_view kPySetHeading = "(/,/,7X,'SET',I3,10X,'NUM OF CURVES',I3,/)";
+constexpr std::string_view kPyCurveLabel = "/,8X,'CURVE'\\";
+constexpr std::string_view kPyCurveDistanceLabel = "'DISTANCE FROM ORIGIN (X-COORD.)'\\";
+constexpr std::string_view kLengthUnit3Cell = "(A3)";
+constexpr std::string_view kPyColumns = "(12X,'POINT',13X,'P',A4,17X,'Y',A3)";
+constexpr std::string_view kTableHHeading = "(/,/,/,5X,'* TABLE H *   AXIAL LOAD VS SETTLEMENT ')";
+constexpr std::string_view kTableIHeading = "(/,/,/,5X,'* TABLE I *   TORS. MOM. VS ANGLE ROT. ')";
+constexpr std::string_view kUserDefinedLoadSettlementCurve =
+    "(/,5X,'USER DEFINED LOAD-SETTLEMENT CURVE',$)";
+constexpr std::string_view kUserDefinedTorqueRotationCurve =
+    "(/,5X,'USER DEFINED TORQUE-ROTATION CURVE',$)";
+constexpr std::string_view kNumOfCurves = "(/,7X,'NUM OF CURVES',I3)";
+constexpr std::string_view kCurveHeading = "(/,8X,'CURVE',I3,10X,'NUM OF POINTS',I3,/)";
+constexpr std::string_view kGeneratedLoadSettlement =
+    "(/,5X,'LOAD-SETTLEMENT CURVES',' GENERATED INTERNALLY ')";
+constexpr std::string_view kGeneratedTorqueRotation =
+    "(/,5X,'TORQUE-ROTATION CURVES',' GENERATED INTERNALLY ')";
+constexpr std::string_view kPlotLoadSettlementHeading = "(5X,'* LOAD-SETTLEMENT CURVES *')";
+constexpr std::string_view kPlotTorqueRotationHeading = "(5X,'* TORQUE-ROTATION CURVES *')";
+constexpr std::string_view kPlotCurveCount = "(5X,I5)";
+constexpr std::string_view kPlotCurveHeading = "(5X,3I5)";
+constexpr std::string_view kTableJHeading = "(/,/,/,5X,'* TABLE J *   MOMENT CURVATURE SETS    ')";
+constexpr std::string_view kUserDefinedMomentCurvature =
+    "(/,/,5X,'  USER DEFINED MOMENT CURVATURE')";
+constexpr std::string_view kMomentCurvatureSetHeading =
+    "(/,/,7X,'CURVE SET',I3,10X,'NUM OF CURVES',I3,/)";
+constexpr std::string_view kMomentCurvatureCurveHeading =
+    "(/,8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,E10.3,A4,/)";
+constexpr std::string_view kMomentCurvatureColumns =
+    "(12X,'POINT',9X,'MOMENT',13X,'CURVATURE',"
+    "/,12X,'     ',8X,A4,'-',A2,13X,'RADIAN/',A2)";
+
+constexpr std::string_view kLayouts[] = {kLoadSettlementColumns,
+                                         kTorqueRotationColumns,
+                                         kTableGHeading,
+                                         kNumOfSets,
+                                         kPySetHeading,
+                                         kPyCurveLabel,
+                                         kPyCurveDistanceLabel,
+                                         kLengthUnit3Cell,
+                                         kPyColumns,
+                                         kTableHHeading,
+                                         kTableIHeading,
+                                         kUserDefinedLoadSettlementCurve,
+                                         kUserDefinedTorqueRotationCurve,
+                                         kNumOfCurves,
+                                         kCurveHeading,
+                                         kGeneratedLoadSettlement,
+                                         kGeneratedTorqueRotation,
+                                         kPlotLoadSettlementHeading,
+                                         kPlotTorqueRotationHeading,
+                                         kPlotCurveCount,
+                                         kPlotCurveHeading,
+                                         kTableJHeading,
+                                         kUserDefinedMomentCurvature,
+                                         kMomentCurvatureSetHeading,
+                                         kMomentCurvatureCurveHeading,
+                                         kMomentCurvatureColumns};
+
+}  // namespace
+
+text::LayoutSpan EchoCurvesLayouts() { return kLayouts; }
 
 using run::EndLine;
 using run::WriteBlanks;
@@ -40,10 +113,9 @@ void WritePlotPointLine(text::TextOut& out, int32_t number, double force, double
 
 void WriteHeadCurveColumns(text::TextOut& out, HeadCurveKind kind, const model::UnitLabels& u) {
   if (kind == HeadCurveKind::kLoadSettlement) {
-    out.Write("(12X,'POINT',8X,'AXIAL LOAD,',A3,7X,'SETTLEMENT,',A3)", u.ForceUnit3, u.LengthUnit3);
+    out.Write(kLoadSettlementColumns, u.ForceUnit3, u.LengthUnit3);
   } else {
-    out.Write("(12X,'POINT',8X,'TORS.MOMEN,',A3,A1,A2,5X,'ROT. ANGLE,','Rad.')", u.ForceUnit3,
-              model::kLabelDash, u.LengthUnit);
+    out.Write(kTorqueRotationColumns, u.ForceUnit3, model::kLabelDash, u.LengthUnit);
   }
 }
 
@@ -52,23 +124,22 @@ void WriteHeadCurveColumns(text::TextOut& out, HeadCurveKind kind, const model::
 void WriteTableG(run::Run& run) {
   text::TextOut& out = run.output_report;
   const model::ProjectModel& m = run.model;
-  out.Write("(/,/,/,5X,'* TABLE G *   INPUT P-Y CURVES')");
-  out.Write("(/,7X,'NUM OF SETS :',I3)", static_cast<int32_t>(m.user_py_sets.size()));
+  out.Write(kTableGHeading);
+  out.Write(kNumOfSets, static_cast<int32_t>(m.user_py_sets.size()));
   int32_t set_number = 0;
   for (const model::UserPySet& set : m.user_py_sets) {
-    out.Write("(/,/,7X,'SET',I3,10X,'NUM OF CURVES',I3,/)", ++set_number,
-              static_cast<int32_t>(set.curves.size()));
+    out.Write(kPySetHeading, ++set_number, static_cast<int32_t>(set.curves.size()));
     int32_t curve_number = 0;
     for (const model::UserPyCurve& curve : set.curves) {
-      out.Write("/,8X,'CURVE'\\");
+      out.Write(kPyCurveLabel);
       WriteIntCell(out, 8, ++curve_number);
       WriteBlanks(out, 6);
-      out.Write("'DISTANCE FROM ORIGIN (X-COORD.)'\\");
+      out.Write(kPyCurveDistanceLabel);
       WriteBlanks(out, 3);
       WriteRealCell(out, 10, 5, curve.x);
-      out.Write("(A3)", m.units.LengthUnit3);
+      out.Write(kLengthUnit3Cell, m.units.LengthUnit3);
       EndLine(out);  // the unit ended the line: this one holds a single blank
-      out.Write("(12X,'POINT',13X,'P',A4,17X,'Y',A3)", m.units.ForceUnit, m.units.LengthUnit3);
+      out.Write(kPyColumns, m.units.ForceUnit, m.units.LengthUnit3);
       int32_t point_number = 0;
       for (const model::CurvePoint& p : curve.points) {
         WritePointLine(out, ++point_number, p.force, p.displacement);
@@ -79,9 +150,9 @@ void WriteTableG(run::Run& run) {
 
 void WriteHeadCurveTableHeading(run::Run& run, HeadCurveKind kind) {
   if (kind == HeadCurveKind::kLoadSettlement) {
-    run.output_report.Write("(/,/,/,5X,'* TABLE H *   AXIAL LOAD VS SETTLEMENT ')");
+    run.output_report.Write(kTableHHeading);
   } else {
-    run.output_report.Write("(/,/,/,5X,'* TABLE I *   TORS. MOM. VS ANGLE ROT. ')");
+    run.output_report.Write(kTableIHeading);
   }
 }
 
@@ -92,15 +163,14 @@ void WriteUserHeadCurves(run::Run& run, HeadCurveKind kind) {
   const std::vector<model::UserCurve>& curves =
       ls ? m.user_load_settlement : m.user_torque_rotation;
   if (ls) {
-    out.Write("(/,5X,'USER DEFINED LOAD-SETTLEMENT CURVE',$)");
+    out.Write(kUserDefinedLoadSettlementCurve);
   } else {
-    out.Write("(/,5X,'USER DEFINED TORQUE-ROTATION CURVE',$)");
+    out.Write(kUserDefinedTorqueRotationCurve);
   }
-  out.Write("(/,7X,'NUM OF CURVES',I3)", static_cast<int32_t>(curves.size()));
+  out.Write(kNumOfCurves, static_cast<int32_t>(curves.size()));
   int32_t curve_number = 0;
   for (const model::UserCurve& curve : curves) {
-    out.Write("(/,8X,'CURVE',I3,10X,'NUM OF POINTS',I3,/)", ++curve_number,
-              static_cast<int32_t>(curve.points.size()));
+    out.Write(kCurveHeading, ++curve_number, static_cast<int32_t>(curve.points.size()));
     WriteHeadCurveColumns(out, kind, m.units);
     int32_t point_number = 0;
     for (const model::CurvePoint& p : curve.points) {
@@ -116,27 +186,27 @@ void WriteGeneratedHeadCurves(run::Run& run, HeadCurveKind kind,
   const bool ls = kind == HeadCurveKind::kLoadSettlement;
   const auto count = static_cast<int32_t>(curves.size());
   if (ls) {
-    out.Write("(/,5X,'LOAD-SETTLEMENT CURVES',' GENERATED INTERNALLY ')");
+    out.Write(kGeneratedLoadSettlement);
   } else {
-    out.Write("(/,5X,'TORQUE-ROTATION CURVES',' GENERATED INTERNALLY ')");
+    out.Write(kGeneratedTorqueRotation);
   }
-  out.Write("(/,7X,'NUM OF CURVES',I3)", count);
+  out.Write(kNumOfCurves, count);
   if (ls) {
-    plot.Write("(5X,'* LOAD-SETTLEMENT CURVES *')");
+    plot.Write(kPlotLoadSettlementHeading);
   } else {
-    plot.Write("(5X,'* TORQUE-ROTATION CURVES *')");
+    plot.Write(kPlotTorqueRotationHeading);
   }
-  plot.Write("(5X,I5)", count);
+  plot.Write(kPlotCurveCount, count);
   int32_t running = 0;
   for (const GeneratedCurveEcho& curve : curves) {
     const auto points = static_cast<int32_t>(curve.points.size());
-    out.Write("(/,8X,'CURVE',I3,10X,'NUM OF POINTS',I3,/)", curve.property, points);
+    out.Write(kCurveHeading, curve.property, points);
     WriteHeadCurveColumns(out, kind, run.model.units);
     int32_t point_number = 0;
     for (const EchoPoint& p : curve.points) {
       WritePointLine(out, ++point_number, p.force, p.displacement);
     }
-    plot.Write("(5X,3I5)", ++running, curve.property, points);
+    plot.Write(kPlotCurveHeading, ++running, curve.property, points);
     point_number = 0;
     for (const EchoPoint& p : curve.points) {
       WritePlotPointLine(plot, ++point_number, p.force, p.displacement);
@@ -148,21 +218,16 @@ void WriteTableJ(run::Run& run) {
   text::TextOut& out = run.output_report;
   const model::ProjectModel& m = run.model;
   const model::UnitLabels& u = m.units;
-  out.Write("(/,/,/,5X,'* TABLE J *   MOMENT CURVATURE SETS    ')");
-  out.Write("(/,/,5X,'  USER DEFINED MOMENT CURVATURE')");
-  out.Write("(/,7X,'NUM OF SETS :',I3)", static_cast<int32_t>(m.moment_curvature_sets.size()));
+  out.Write(kTableJHeading);
+  out.Write(kUserDefinedMomentCurvature);
+  out.Write(kNumOfSets, static_cast<int32_t>(m.moment_curvature_sets.size()));
   int32_t set_number = 0;
   for (const model::MomentCurvatureSet& set : m.moment_curvature_sets) {
-    out.Write("(/,/,7X,'CURVE SET',I3,10X,'NUM OF CURVES',I3,/)", ++set_number,
-              static_cast<int32_t>(set.curves.size()));
+    out.Write(kMomentCurvatureSetHeading, ++set_number, static_cast<int32_t>(set.curves.size()));
     int32_t curve_number = 0;
     for (const model::MomentCurvatureCurve& curve : set.curves) {
-      out.Write("(/,8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,E10.3,A4,/)", ++curve_number,
-                curve.axial_load, u.ForceUnit);
-      out.Write(
-          "(12X,'POINT',9X,'MOMENT',13X,'CURVATURE',"
-          "/,12X,'     ',8X,A4,'-',A2,13X,'RADIAN/',A2)",
-          u.ForceUnit, u.LengthUnit, u.LengthUnit);
+      out.Write(kMomentCurvatureCurveHeading, ++curve_number, curve.axial_load, u.ForceUnit);
+      out.Write(kMomentCurvatureColumns, u.ForceUnit, u.LengthUnit, u.LengthUnit);
       int32_t point_number = 0;
       for (const model::CurvePoint& p : curve.points) {
         WritePointLine(out, ++point_number, p.force, p.displacement);

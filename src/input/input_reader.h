@@ -21,27 +21,15 @@
 
 namespace korva::input {
 
-// Where the records that refer to other items start in the input data file (1-based line
-// numbers), so that a broken reference found after reading can name its line. Indices follow
-// the model: element 0 is item 1.
-struct InputRecordLines {
-  std::vector<int> pile_groups;                          // first record of each pile row
-  std::vector<std::vector<int>> sections;                // per property, per section record
-  std::vector<std::vector<int>> combination_terms;       // per combination, per term record
-  std::vector<std::vector<int>> distributed_load_lines;  // per load case, per line record
-  std::vector<int> py_print_requests;                    // first record of each request
-  std::vector<int> soil_layers;                          // record with the layer's soil type
-};
-
-// Reads the whole input data file from `in` (open at its first line) into run.model, writing the
-// reading lines to the runtime file, then checks the references between the records. Any input
-// error ends the run through run.Fatal (the model is then not to be used).
+// Reads the whole input data file from `in` (open at its first line) into run.model, with the
+// line of every record, writing the reading lines to the runtime file, then checks the
+// references between the records. Any input error ends the run through run.Fatal (the model is
+// then not to be used).
 void ReadInputFile(run::Run& run, text::FreeFormatReader& in);
 
 // Every reference that the analysis will follow and that points at nothing, one message per
-// fault, in file order; empty when the model is consistent. `file_name` starts each message.
-std::vector<std::string> ValidateReferences(const model::ProjectModel& model,
-                                            const InputRecordLines& lines,
-                                            const std::string& file_name);
+// fault, in file order; empty when the model is consistent. Each message starts with the input
+// data file and the line of the record that gives the reference.
+std::vector<std::string> ValidateReferences(const model::ProjectModel& model);
 
 }  // namespace korva::input

@@ -1,30 +1,18 @@
 // The conditional sections of the input data file: p-y print requests, user p-y curve sets,
 // user load-settlement and torque-rotation curves, moment-curvature sets.
 
-#include <charconv>
-
 #include "input/input_reader_sections.h"
+#include "text/number_text.h"
 
 namespace korva::input {
-
-namespace {
-
-// A value as the engineer typed it, in the fewest digits that give it back.
-std::string Shortest(double v) {
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, res.ptr);
-}
-
-}  // namespace
 
 void SectionReader::RequireNotBelow(double value, double previous, size_t item,
                                     const std::string& what, const std::string& previous_what,
                                     const std::string& rule) {
   if (!(value < previous)) return;
   in_.FailAt(in_.ItemLine(item), run::kStatusInputMalformed,
-             what + " (" + Shortest(value) + ") is below that of " + previous_what + " (" +
-                 Shortest(previous) + "); " + rule);
+             what + " (" + text::NumberText(value) + ") is below that of " + previous_what + " (" +
+                 text::NumberText(previous) + "); " + rule);
 }
 
 void SectionReader::ReadPoints(std::vector<model::CurvePoint>& points, int32_t count,
@@ -57,9 +45,8 @@ void SectionReader::ReadPyPrintRequests() {
   for (size_t i = 0; i < model_.py_print_requests.size(); ++i) {
     model::PyPrintRequest& req = model_.py_print_requests[i];
     const std::string owner = Of("p-y print request", static_cast<int>(i) + 1);
-    const int line =
+    req.input_line =
         Rec(owner).Int(req.pile_group, "the pile group number").Real(req.depth, "DEPTH").Read();
-    lines_.py_print_requests.push_back(line);
     int32_t nd = 0;
     Rec(owner).Int(nd, "the number of deflections").Read();
     req.deflections.resize(Count(nd, model::kMaxPyPrintDeflections, "deflections", owner));
@@ -78,14 +65,16 @@ void SectionReader::ReadUserPySets() {
   Rec("in the user p-y curve section").Int(nset, "the number of p-y curve sets").Read();
   model_.user_py_sets.resize(Count(nset, model::kMaxUserPySets, "user p-y curve sets"));
   for (size_t i = 0; i < model_.user_py_sets.size(); ++i) {
-    std::vector<model::UserPyCurve>& curves = model_.user_py_sets[i].curves;
+    model::UserPySet& set = model_.user_py_sets[i];
+    std::vector<model::UserPyCurve>& curves = set.curves;
     const std::string owner = Of("user p-y curve set", static_cast<int>(i) + 1);
     int32_t nc = 0;
-    Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
+    set.input_line =
+        Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
     curves.resize(Count(nc, model::kMaxUserPyCurvesPerSet, "curves", owner, 1));
     for (size_t k = 0; k < curves.size(); ++k) {
       const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
-      Rec(curve_owner).Real(curves[k].x, "the X position").Read();
+      curves[k].input_line = Rec(curve_owner).Real(curves[k].x, "the X position").Read();
       // The curves of a set are searched downward to find the two that bracket a node.
       if (k > 0) {
         RequireNotBelow(curves[k].x, curves[k - 1].x, 0, "the X position " + curve_owner,
@@ -111,7 +100,8 @@ void SectionReader::ReadUserCurves(std::vector<model::UserCurve>& curves, int li
   for (size_t i = 0; i < curves.size(); ++i) {
     const std::string owner = Of(singular, static_cast<int>(i) + 1);
     int32_t np = 0;
-    Rec(owner).UnusedInt("the identification number").Int(np, "the number of points").Read();
+    curves[i].input_line =
+        Rec(owner).UnusedInt("the identification number").Int(np, "the number of points").Read();
     ReadPoints(curves[i].points, np, 1, owner, force, displacement);
   }
 }
@@ -122,14 +112,16 @@ void SectionReader::ReadMomentCurvatureSets() {
   model_.moment_curvature_sets.resize(
       Count(nmc, model::kMaxMomentCurvatureSets, "moment-curvature sets"));
   for (size_t i = 0; i < model_.moment_curvature_sets.size(); ++i) {
-    std::vector<model::MomentCurvatureCurve>& curves = model_.moment_curvature_sets[i].curves;
+    model::MomentCurvatureSet& set = model_.moment_curvature_sets[i];
+    std::vector<model::MomentCurvatureCurve>& curves = set.curves;
     const std::string owner = Of("moment-curvature set", static_cast<int>(i) + 1);
     int32_t nc = 0;
-    Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
+    set.input_line =
+        Rec(owner).UnusedInt("the identification number").Int(nc, "the number of curves").Read();
     curves.resize(Count(nc, model::kMaxMomentCurvatureCurvesPerSet, "curves", owner, 1));
     for (size_t k = 0; k < curves.size(); ++k) {
       const std::string curve_owner = Of("curve", static_cast<int>(k) + 1) + " " + owner;
-      Rec(curve_owner).Real(curves[k].axial_load, "the axial load").Read();
+      curves[k].input_line = Rec(curve_owner).Real(curves[k].axial_load, "the axial load").Read();
       // The axial force of a pile is bracketed between two curves of increasing axial load.
       if (k > 0) {
         RequireNotBelow(curves[k].axial_load, curves[k - 1].axial_load, 0,

@@ -5,22 +5,23 @@
 
 namespace korva::input {
 
-void SectionReader::ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner) {
-  Rec(owner)
-      .UnusedInt("control value 1 (not used)")
-      .UnusedInt("control value 2 (not used)")
-      .UnusedInt("control value 3 (not used)")
-      .Int(c.loading_kind, "the loading code (1 static, 0 cyclic)")
-      .IntAsReal(c.cycles, "the number of cycles")
-      .Int(c.max_iter_foundation, "the iteration limit of the foundation analysis")
-      .Int(c.max_iter_pile, "the iteration limit of the pile analysis")
-      .Read();
+int SectionReader::ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner) {
+  const int line = Rec(owner)
+                       .UnusedInt("control value 1 (not used)")
+                       .UnusedInt("control value 2 (not used)")
+                       .UnusedInt("control value 3 (not used)")
+                       .Int(c.loading_kind, "the loading code (1 static, 0 cyclic)")
+                       .IntAsReal(c.cycles, "the number of cycles")
+                       .Int(c.max_iter_foundation, "the iteration limit of the foundation analysis")
+                       .Int(c.max_iter_pile, "the iteration limit of the pile analysis")
+                       .Read();
   Rec(owner)
       .Real(c.tol_reaction, "the tolerance on the foundation reaction")
       .Real(c.tol_deflection, "the tolerance on the deflections")
       .Real(c.load_factor, "the factor of the load increments")
       .Real(c.min_load_factor, "the minimum factor of the load increments")
       .Read();
+  return line;
 }
 
 void SectionReader::ReadLoadCases() {
@@ -33,13 +34,12 @@ void SectionReader::ReadLoadCases() {
       .Int(env.print_interval, "the envelope print interval")
       .Read();
   model_.load_cases.resize(Count(nlc, model::kMaxLoadCases, "load cases"));
-  lines_.distributed_load_lines.resize(model_.load_cases.size());
 
   for (size_t i = 0; i < model_.load_cases.size(); ++i) {
     model::LoadCase& lc = model_.load_cases[i];
     const int number = static_cast<int>(i) + 1;
     const std::string owner = Of("load case", number);
-    ReadAnalysisControl(lc.control, owner);
+    lc.input_line = ReadAnalysisControl(lc.control, owner);
     lc.name = in_.ReadTextLine("the name " + owner);
     Rec(owner)
         .Int(lc.load_type, "the load type")
@@ -65,17 +65,17 @@ void SectionReader::ReadLoadCases() {
         Count(ncl, model::kMaxConcentratedLoads, "concentrated loads", owner));
     for (size_t k = 0; k < lc.concentrated_loads.size(); ++k) {
       model::ConcentratedLoad& p = lc.concentrated_loads[k];
-      Rec(Of("concentrated load", static_cast<int>(k) + 1) + " " + owner)
-          .Real(p.force_x, "the force along X")
-          .Real(p.force_y, "the force along Y")
-          .Real(p.moment_z, "the moment about Z")
-          .Real(p.force_z, "the force along Z")
-          .Real(p.moment_y, "the moment about Y")
-          .Real(p.moment_x, "the moment about X")
-          .Real(p.coord_x, "COORD X")
-          .Real(p.coord_y, "COORD Y")
-          .Real(p.coord_z, "COORD Z")
-          .Read();
+      p.input_line = Rec(Of("concentrated load", static_cast<int>(k) + 1) + " " + owner)
+                         .Real(p.force_x, "the force along X")
+                         .Real(p.force_y, "the force along Y")
+                         .Real(p.moment_z, "the moment about Z")
+                         .Real(p.force_z, "the force along Z")
+                         .Real(p.moment_y, "the moment about Y")
+                         .Real(p.moment_x, "the moment about X")
+                         .Real(p.coord_x, "COORD X")
+                         .Real(p.coord_y, "COORD Y")
+                         .Real(p.coord_z, "COORD Z")
+                         .Read();
     }
 
     int32_t ndl = 0;
@@ -86,18 +86,17 @@ void SectionReader::ReadLoadCases() {
       model::DistributedLoadLine& d = lc.distributed_load_lines[k];
       const std::string line_owner =
           Of("distributed-load line", static_cast<int>(k) + 1) + " " + owner;
-      const int line = Rec(line_owner)
-                           .UnusedInt("value 1 (not used)")
-                           .Int(d.axis, "AXIS")
-                           .Int(d.ini_pile, "INI_PILE")
-                           .Int(d.end_pile, "END_PILE")
-                           .Int(d.inc_pile, "INC_PILE")
-                           .Int(d.set_y, "SET_Y")
-                           .Real(d.factor_y, "FACTOR_Y")
-                           .Int(d.set_z, "SET_Z")
-                           .Real(d.factor_z, "FACTOR_Z")
-                           .Read();
-      lines_.distributed_load_lines[i].push_back(line);
+      d.input_line = Rec(line_owner)
+                         .UnusedInt("value 1 (not used)")
+                         .Int(d.axis, "AXIS")
+                         .Int(d.ini_pile, "INI_PILE")
+                         .Int(d.end_pile, "END_PILE")
+                         .Int(d.inc_pile, "INC_PILE")
+                         .Int(d.set_y, "SET_Y")
+                         .Real(d.factor_y, "FACTOR_Y")
+                         .Int(d.set_z, "SET_Z")
+                         .Real(d.factor_z, "FACTOR_Z")
+                         .Read();
       // The echo prints any code but 1 as LOCAL while the load distribution would treat it as
       // global: refuse it rather than analyse loads in axes other than those shown.
       if (d.axis != 0 && d.axis != 1) {
@@ -129,12 +128,11 @@ void SectionReader::ReadCombinations() {
       .Int(env.print_interval, "the envelope print interval")
       .Read();
   model_.combinations.resize(Count(ncomb, model::kMaxCombinations, "load combinations"));
-  lines_.combination_terms.resize(model_.combinations.size());
 
   for (size_t i = 0; i < model_.combinations.size(); ++i) {
     model::LoadCombination& lc = model_.combinations[i];
     const std::string owner = Of("load combination", static_cast<int>(i) + 1);
-    ReadAnalysisControl(lc.control, owner);
+    lc.input_line = ReadAnalysisControl(lc.control, owner);
     lc.name = in_.ReadTextLine("the name " + owner);
     Rec(owner)
         .Real(lc.bending_rf, "the bending resistance factor")
@@ -151,11 +149,10 @@ void SectionReader::ReadCombinations() {
     Rec(owner).Int(nterms, "the number of terms").Read();
     lc.terms.resize(Count(nterms, model::kMaxCombinationTerms, "terms", owner));
     for (size_t k = 0; k < lc.terms.size(); ++k) {
-      const int line = Rec(Of("term", static_cast<int>(k) + 1) + " " + owner)
-                           .Int(lc.terms[k].load_case, "the load case number")
-                           .Real(lc.terms[k].factor, "the load factor")
-                           .Read();
-      lines_.combination_terms[i].push_back(line);
+      lc.terms[k].input_line = Rec(Of("term", static_cast<int>(k) + 1) + " " + owner)
+                                   .Int(lc.terms[k].load_case, "the load case number")
+                                   .Real(lc.terms[k].factor, "the load factor")
+                                   .Read();
     }
   }
 }
@@ -166,10 +163,11 @@ void SectionReader::ReadDistributedLoadSets() {
   model_.distributed_load_sets.resize(
       Count(nset, model::kMaxDistributedLoadSets, "distributed load sets"));
   for (size_t i = 0; i < model_.distributed_load_sets.size(); ++i) {
-    std::vector<model::DistributedLoadPoint>& points = model_.distributed_load_sets[i].points;
+    model::DistributedLoadSet& set = model_.distributed_load_sets[i];
+    std::vector<model::DistributedLoadPoint>& points = set.points;
     const std::string owner = Of("distributed load set", static_cast<int>(i) + 1);
     int32_t n = 0;
-    Rec(owner).Int(n, "the number of points").Read();
+    set.input_line = Rec(owner).Int(n, "the number of points").Read();
     points.resize(Count(n, model::kMaxDistributedLoadPoints, "points", owner));
     for (size_t k = 0; k < points.size(); ++k) {
       Rec(Of("point", static_cast<int>(k) + 1) + " " + owner)

@@ -20,58 +20,56 @@ void SectionReader::ReadPileGroups() {
   for (size_t i = 0; i < model_.pile_groups.size(); ++i) {
     model::PileGroup& g = model_.pile_groups[i];
     const std::string owner = Of("pile group", static_cast<int>(i) + 1);
-    int line = 0;
     if (plane) {
       int32_t npiles = static_cast<int32_t>(g.npiles);
-      line = Rec(owner)
-                 .Int(g.connect_y, "CONNECT")
-                 .Int(npiles, "NO OF PILE")
-                 .Int(g.property, "the pile property")
-                 .Int(g.py_curve, "the p-y curve")
-                 .Int(g.ls_curve, "the load-settlement curve")
-                 .Read();
+      g.input_line = Rec(owner)
+                         .Int(g.connect_y, "CONNECT")
+                         .Int(npiles, "NO OF PILE")
+                         .Int(g.property, "the pile property")
+                         .Int(g.py_curve, "the p-y curve")
+                         .Int(g.ls_curve, "the load-settlement curve")
+                         .Read();
       g.npiles = npiles;
-      Rec(owner)
-          .Real(g.spr_y, "SPRING")
-          .Real(g.spacing, "the pile spacing")
-          .Real(g.p_factor_y, "P-FACTOR")
-          .Real(g.y_factor_y, "Y-FACTOR")
-          .Real(g.axial_multiplier, "the axial multiplier")
-          .Read();
-      Rec(owner)
-          .Real(g.cor_x, "VERT")
-          .Real(g.cor_y, "HOR")
-          .Real(g.alpha, "ALPHA")
-          .Real(g.ground, "GROUND")
-          .Read();
+      g.factor_line = Rec(owner)
+                          .Real(g.spr_y, "SPRING")
+                          .Real(g.spacing, "the pile spacing")
+                          .Real(g.p_factor_y, "P-FACTOR")
+                          .Real(g.y_factor_y, "Y-FACTOR")
+                          .Real(g.axial_multiplier, "the axial multiplier")
+                          .Read();
+      g.position_line = Rec(owner)
+                            .Real(g.cor_x, "VERT")
+                            .Real(g.cor_y, "HOR")
+                            .Real(g.alpha, "ALPHA")
+                            .Real(g.ground, "GROUND")
+                            .Read();
     } else {
-      line = Rec(owner)
-                 .Int(g.connect_y, "CONNECTY")
-                 .Int(g.connect_z, "CONNECTZ")
-                 .Int(g.property, "the pile property")
-                 .Int(g.py_curve, "the p-y curve")
-                 .Int(g.ls_curve, "the load-settlement curve")
-                 .Int(g.tr_curve, "the torque-rotation curve")
-                 .Read();
-      Rec(owner)
-          .Real(g.spr_y, "SPR.y")
-          .Real(g.spr_z, "SPR.z")
-          .Real(g.p_factor_y, "the p-multiplier along Y")
-          .Real(g.y_factor_y, "the y-multiplier along Y")
-          .Real(g.p_factor_z, "the p-multiplier along Z")
-          .Real(g.y_factor_z, "the y-multiplier along Z")
-          .Real(g.axial_multiplier, "the axial multiplier")
-          .Read();
-      Rec(owner)
-          .Real(g.cor_x, "CorX")
-          .Real(g.cor_y, "CorY")
-          .Real(g.cor_z, "CorZ")
-          .Real(g.alpha, "ALPHA")
-          .Real(g.beta, "BETA")
-          .Real(g.ground, "GROUND")
-          .Read();
+      g.input_line = Rec(owner)
+                         .Int(g.connect_y, "CONNECTY")
+                         .Int(g.connect_z, "CONNECTZ")
+                         .Int(g.property, "the pile property")
+                         .Int(g.py_curve, "the p-y curve")
+                         .Int(g.ls_curve, "the load-settlement curve")
+                         .Int(g.tr_curve, "the torque-rotation curve")
+                         .Read();
+      g.factor_line = Rec(owner)
+                          .Real(g.spr_y, "SPR.y")
+                          .Real(g.spr_z, "SPR.z")
+                          .Real(g.p_factor_y, "the p-multiplier along Y")
+                          .Real(g.y_factor_y, "the y-multiplier along Y")
+                          .Real(g.p_factor_z, "the p-multiplier along Z")
+                          .Real(g.y_factor_z, "the y-multiplier along Z")
+                          .Real(g.axial_multiplier, "the axial multiplier")
+                          .Read();
+      g.position_line = Rec(owner)
+                            .Real(g.cor_x, "CorX")
+                            .Real(g.cor_y, "CorY")
+                            .Real(g.cor_z, "CorZ")
+                            .Real(g.alpha, "ALPHA")
+                            .Real(g.beta, "BETA")
+                            .Real(g.ground, "GROUND")
+                            .Read();
     }
-    lines_.pile_groups.push_back(line);
   }
 }
 
@@ -79,19 +77,21 @@ void SectionReader::ReadProperties() {
   int32_t nprop = 0;
   Rec("in the pile property section").Int(nprop, "the number of pile properties").Read();
   model_.properties.resize(Count(nprop, model::kMaxPileProperties, "pile properties"));
-  lines_.sections.resize(model_.properties.size());
   for (size_t p = 0; p < model_.properties.size(); ++p) {
     model::PileProperty& prop = model_.properties[p];
     const std::string owner = Of("pile property", static_cast<int>(p) + 1);
     int32_t nsec = 0;
-    Rec(owner).UnusedInt("the identification number").Int(nsec, "the number of sections").Read();
+    prop.input_line = Rec(owner)
+                          .UnusedInt("the identification number")
+                          .Int(nsec, "the number of sections")
+                          .Read();
     const int nsec_read = Count(nsec, model::kMaxSectionsPerProperty, "sections", owner, 1);
-    Rec(owner)
-        .Int(prop.increments, "the number of increments INC")
-        .Real(prop.length, "the pile length")
-        .Real(prop.e, "the modulus of elasticity")
-        .Int(prop.pile_type, "the pile type")
-        .Read();
+    prop.data_line = Rec(owner)
+                         .Int(prop.increments, "the number of increments INC")
+                         .Real(prop.length, "the pile length")
+                         .Real(prop.e, "the modulus of elasticity")
+                         .Int(prop.pile_type, "the pile type")
+                         .Read();
     // The pile is cut into INC elements; the solvers hold at most 101 nodes and divide the
     // length by INC, so anything outside 1 to 100 cannot be analysed.
     if (prop.increments > model::kMaxPileIncrements) {
@@ -109,14 +109,13 @@ void SectionReader::ReadProperties() {
     prop.sections.resize(nsec_read);
     for (size_t j = 0; j < prop.sections.size(); ++j) {
       model::PileSection& s = prop.sections[j];
-      const int line = Rec(Of("section", static_cast<int>(j) + 1) + " " + owner)
-                           .Real(s.from, "FROM")
-                           .Real(s.to, "TO")
-                           .Int(s.cross_section, "CROSS SECT")
-                           .Int(s.nlei_y, "SET NLEIy")
-                           .Int(s.nlei_z, "SET NLEIz")
-                           .Read();
-      lines_.sections[p].push_back(line);
+      s.input_line = Rec(Of("section", static_cast<int>(j) + 1) + " " + owner)
+                         .Real(s.from, "FROM")
+                         .Real(s.to, "TO")
+                         .Int(s.cross_section, "CROSS SECT")
+                         .Int(s.nlei_y, "SET NLEIy")
+                         .Int(s.nlei_z, "SET NLEIz")
+                         .Read();
     }
   }
 }
@@ -130,11 +129,11 @@ void SectionReader::ReadCrossSections() {
   for (size_t i = 0; i < model_.cross_sections.size(); ++i) {
     model::CrossSection& x = model_.cross_sections[i];
     const std::string owner = Of("cross section", static_cast<int>(i) + 1);
-    Rec(owner)
-        .UnusedInt("value 1 (not used)")
-        .UnusedInt("value 2 (not used)")
-        .Int(x.section_type, "the section type")
-        .Read();
+    x.input_line = Rec(owner)
+                       .UnusedInt("value 1 (not used)")
+                       .UnusedInt("value 2 (not used)")
+                       .Int(x.section_type, "the section type")
+                       .Read();
     Rec(owner).Text(x.name, "the section name").Read();
     if (x.name.size() > kNameLength) x.name.resize(kNameLength);
     static constexpr const char* kDimensionNames[8] = {
@@ -142,7 +141,7 @@ void SectionReader::ReadCrossSections() {
         "the internal width", "the internal depth",    "the flange thickness", "the web thickness"};
     Record dims = Rec(owner);
     for (size_t k = 0; k < x.dimensions.size(); ++k) dims.Real(x.dimensions[k], kDimensionNames[k]);
-    dims.Read();
+    x.dimension_line = dims.Read();
     static constexpr const char* kPropertyNames[10] = {"the shear modulus",
                                                        "the area",
                                                        "Iz",
@@ -155,7 +154,7 @@ void SectionReader::ReadCrossSections() {
                                                        "property 10 (not used)"};
     Record props = Rec(owner);
     for (size_t k = 0; k < x.properties.size(); ++k) props.Real(x.properties[k], kPropertyNames[k]);
-    props.Read();
+    x.property_line = props.Read();
   }
 }
 
@@ -166,17 +165,16 @@ void SectionReader::ReadSoilLayers() {
   for (size_t i = 0; i < model_.soil_layers.size(); ++i) {
     model::SoilLayer& layer = model_.soil_layers[i];
     const std::string owner = Of("soil layer", static_cast<int>(i) + 1);
-    const int line =
+    layer.input_line =
         Rec(owner).UnusedInt("the layer number").Int(layer.soil_type, "the soil type").Read();
-    lines_.soil_layers.push_back(line);
-    Rec(owner)
-        .Real(layer.x_top, "X at the top of the layer")
-        .Real(layer.x_bottom, "X at the bottom of the layer")
-        .Read();
-    Rec(owner)
-        .Int(layer.rows_given, "the number of rows NR")
-        .Int(layer.values_given, "the number of values per row NV")
-        .Read();
+    layer.depth_line = Rec(owner)
+                           .Real(layer.x_top, "X at the top of the layer")
+                           .Real(layer.x_bottom, "X at the bottom of the layer")
+                           .Read();
+    layer.count_line = Rec(owner)
+                           .Int(layer.rows_given, "the number of rows NR")
+                           .Int(layer.values_given, "the number of values per row NV")
+                           .Read();
     // Row 1 holds the values at the top of the layer, row 2 those at the bottom.
     const int rows = Count(layer.rows_given, model::kMaxSoilRows, "rows (NR)", owner);
     const int values =
@@ -186,7 +184,7 @@ void SectionReader::ReadSoilLayers() {
       for (int v = 0; v < values; ++v) {
         row.Real(layer.rows[r][v], "value " + std::to_string(v + 1));
       }
-      row.Read();
+      layer.row_lines[r] = row.Read();
     }
   }
 }

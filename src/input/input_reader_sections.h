@@ -13,8 +13,8 @@ namespace korva::input {
 
 class SectionReader {
  public:
-  SectionReader(run::Run& run, text::FreeFormatReader& in, InputRecordLines& lines)
-      : run_(run), in_(in), model_(run.model), lines_(lines) {}
+  SectionReader(run::Run& run, text::FreeFormatReader& in)
+      : run_(run), in_(in), model_(run.model) {}
 
   void ReadTitleAndVersion();
   void ReadHeader(std::string_view section);  // one section header line, logged
@@ -48,12 +48,12 @@ class SectionReader {
   // `previous` it is an input error naming the line of value `item` of the last record.
   void RequireNotBelow(double value, double previous, size_t item, const std::string& what,
                        const std::string& previous_what, const std::string& rule);
-  void ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner);
+  // Lines a and b of a load case or combination; returns the line of line a.
+  int ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner);
 
   run::Run& run_;
   text::FreeFormatReader& in_;
   model::ProjectModel& model_;
-  InputRecordLines& lines_;
 };
 
 // "of load case 3", "of section 2 of pile property 1": the owner phrase of item names.

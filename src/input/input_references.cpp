@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "input/input_reader.h"
+#include "model/input_location.h"
 
 namespace korva::input {
 namespace {
@@ -30,8 +31,7 @@ constexpr Noun kMcSets{"moment-curvature set", "moment-curvature sets"};
 
 class Checker {
  public:
-  Checker(const model::ProjectModel& m, const InputRecordLines& lines, const std::string& file)
-      : m_(m), lines_(lines), file_(file) {}
+  explicit Checker(const model::ProjectModel& m) : m_(m) {}
 
   std::vector<std::string> Run() {
     CheckLoadCases();
@@ -43,18 +43,10 @@ class Checker {
   }
 
  private:
-  static int LineOf(const std::vector<int>& lines, size_t i) {
-    return i < lines.size() ? lines[i] : 0;
-  }
-  static int LineOf(const std::vector<std::vector<int>>& lines, size_t i, size_t j) {
-    return i < lines.size() ? LineOf(lines[i], j) : 0;
-  }
   static std::string Number(size_t index) { return std::to_string(index + 1); }
 
   void Fault(int line, const std::string& text) {
-    std::string where = file_;
-    if (line > 0) where += ", line " + std::to_string(line);
-    faults_.push_back(where + ": " + text);
+    faults_.push_back(model::InputLocation(m_, line) + ": " + text);
   }
 
   // Whether `ref` names one of `count` items; if not, a fault "<who> refers to <noun> <ref>, but
@@ -82,7 +74,7 @@ class Checker {
       const model::LoadCase& lc = m_.load_cases[i];
       for (size_t k = 0; k < lc.distributed_load_lines.size(); ++k) {
         const model::DistributedLoadLine& d = lc.distributed_load_lines[k];
-        const int line = LineOf(lines_.distributed_load_lines, i, k);
+        const int line = d.input_line;
         const std::string who = "distributed-load line " + Number(k) + " of load case " + Number(i);
         // Set 0 puts no load in that plane; the plane analysis uses only SET_Y.
         if (d.set_y != 0) {
@@ -134,9 +126,8 @@ class Checker {
     for (size_t i = 0; i < m_.combinations.size(); ++i) {
       const model::LoadCombination& c = m_.combinations[i];
       for (size_t k = 0; k < c.terms.size(); ++k) {
-        Refers(LineOf(lines_.combination_terms, i, k),
-               "term " + Number(k) + " of load combination " + Number(i), c.terms[k].load_case,
-               m_.load_cases.size(), kLoadCases);
+        Refers(c.terms[k].input_line, "term " + Number(k) + " of load combination " + Number(i),
+               c.terms[k].load_case, m_.load_cases.size(), kLoadCases);
       }
     }
   }
@@ -237,7 +228,7 @@ class Checker {
   void CheckPileGroups() {
     for (size_t i = 0; i < m_.pile_groups.size(); ++i) {
       const model::PileGroup& g = m_.pile_groups[i];
-      const int line = LineOf(lines_.pile_groups, i);
+      const int line = g.input_line;
       const std::string who = "pile group " + Number(i);
       const bool property_valid = Refers(line, who, g.property, m_.properties.size(), kProperties);
       if (property_valid && m_.properties[g.property - 1].sections.empty()) {
@@ -283,7 +274,7 @@ class Checker {
       const bool used = UsedByPiles(static_cast<int32_t>(p + 1));
       for (size_t j = 0; j < prop.sections.size(); ++j) {
         const model::PileSection& s = prop.sections[j];
-        const int line = LineOf(lines_.sections, p, j);
+        const int line = s.input_line;
         const std::string who = "section " + Number(j) + " of pile property " + Number(p);
         Refers(line, who, s.cross_section, m_.cross_sections.size(), kCrossSections);
         // Sets are followed only along piles that are analysed with nonlinear rigidity.
@@ -297,23 +288,19 @@ class Checker {
 
   void CheckPrintRequests() {
     for (size_t i = 0; i < m_.py_print_requests.size(); ++i) {
-      Refers(LineOf(lines_.py_print_requests, i), "p-y print request " + Number(i),
+      Refers(m_.py_print_requests[i].input_line, "p-y print request " + Number(i),
              m_.py_print_requests[i].pile_group, m_.pile_groups.size(), kPileGroups);
     }
   }
 
   const model::ProjectModel& m_;
-  const InputRecordLines& lines_;
-  const std::string& file_;
   std::vector<std::string> faults_;
 };
 
 }  // namespace
 
-std::vector<std::string> ValidateReferences(const model::ProjectModel& model,
-                                            const InputRecordLines& lines,
-                                            const std::string& file_name) {
-  return Checker(model, lines, file_name).Run();
+std::vector<std::string> ValidateReferences(const model::ProjectModel& model) {
+  return Checker(model).Run();
 }
 
 }  // namespace korva::input

@@ -6,11 +6,24 @@
 #include "group/case_load.h"
 #include "group/reduction_factors.h"
 #include "input/echo.h"
+#include "input/input_layouts.h"
+#include "input/pile_tips.h"
 #include "input/prepare_curves.h"
 #include "input/prepare_soil.h"
 #include "input/prepared_data.h"
 
 namespace korva::input {
+
+namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kAnalysisCompleted = "(1X,'    ANALYSIS COMPLETED')";
+
+constexpr std::string_view kLayouts[] = {kAnalysisCompleted};
+
+}  // namespace
+
+text::LayoutSpan PrepareLayouts() { return kLayouts; }
 
 namespace {
 
@@ -76,6 +89,7 @@ void PrepareAnalysis(run::Run& run) {
 
   const std::vector<SoilLayerEcho> layers = PrepareSoilProfile(run);
   WriteTableF(run, layers);
+  CheckPileTipsInProfile(run);
 
   if (m.control.KPYOP == 1) WritePyPrintRequests(run);
 
@@ -109,7 +123,7 @@ void PrepareAnalysis(run::Run& run) {
   m.control.KPYOP = 0;
   group::RunAnalyses(run, kpyop);
 
-  run.runtime.Write("(1X,'    ANALYSIS COMPLETED')");
+  run.runtime.Write(kAnalysisCompleted);
   run.runtime.Flush();
 }
 

@@ -3,6 +3,9 @@
 // reader in file order, prepared once, then read by the analysis. Items are numbered from 1 in
 // input order and refer to each other by these numbers; vectors hold exactly the counts given
 // (element 0 is item 1). Values are stored as read; defaults belong to analysis preparation.
+//
+// Every record also keeps the line of the input data file it was read from (1-based; 0 for a
+// record not read from a file), so that a message about it after reading can say where it is.
 
 #include <array>
 #include <cstdint>
@@ -68,6 +71,8 @@ struct PileCap {
   int32_t plate_elements_z = 0;
   double plate_modulus = 0.0;
   double plate_poisson = 0.0;
+  int32_t input_line = 0;  // LENGTH,YY, WIDTH,ZZ, THICKNESS,XX
+  int32_t plate_line = 0;  // the plate record of a flexible cap
 };
 
 // Forces and moments in global axes at the point (x, y, z).
@@ -81,6 +86,7 @@ struct ConcentratedLoad {
   double coord_x = 0.0;
   double coord_y = 0.0;
   double coord_z = 0.0;
+  int32_t input_line = 0;
 };
 
 struct DistributedLoadLine {
@@ -92,6 +98,7 @@ struct DistributedLoadLine {
   double factor_y = 0.0;
   int32_t set_z = 0;
   double factor_z = 0.0;
+  int32_t input_line = 0;
 };
 
 struct LoadCase {
@@ -105,11 +112,13 @@ struct LoadCase {
   std::vector<ConcentratedLoad> concentrated_loads;
   std::vector<DistributedLoadLine> distributed_load_lines;
   std::vector<double> stiffness_load_levels;
+  int32_t input_line = 0;  // its first record (line a)
 };
 
 struct CombinationTerm {
   int32_t load_case = 0;
   double factor = 0.0;
+  int32_t input_line = 0;
 };
 
 struct LoadCombination {
@@ -118,6 +127,7 @@ struct LoadCombination {
   double bending_rf = 0.0;
   double shear_rf = 0.0;
   std::vector<CombinationTerm> terms;
+  int32_t input_line = 0;  // its first record (line a)
 };
 
 struct EnvelopeSettings {
@@ -133,6 +143,7 @@ struct DistributedLoadPoint {
 
 struct DistributedLoadSet {
   std::vector<DistributedLoadPoint> points;
+  int32_t input_line = 0;  // the record of its number of points
 };
 
 // Head connection codes.
@@ -164,6 +175,9 @@ struct PileGroup {
   double p_factor_z = 0.0;
   double y_factor_z = 0.0;
   double axial_multiplier = 0.0;
+  int32_t input_line = 0;     // record 1: connections, property and curves
+  int32_t factor_line = 0;    // record 2: springs, reduction factors, axial multiplier
+  int32_t position_line = 0;  // record 3: head position, batter angles, ground
 };
 
 struct PileSection {
@@ -172,6 +186,7 @@ struct PileSection {
   int32_t cross_section = 0;
   int32_t nlei_y = 0;  // moment-curvature set for bending about z (plane: SET_NLEI)
   int32_t nlei_z = 0;  // moment-curvature set for bending about y
+  int32_t input_line = 0;
 };
 
 inline constexpr int32_t kDrivenPile = 1;
@@ -183,6 +198,8 @@ struct PileProperty {
   double length = 0.0;
   double e = 0.0;          // modulus of elasticity
   std::vector<PileSection> sections;
+  int32_t input_line = 0;  // record 1: identification number and number of sections
+  int32_t data_line = 0;   // record 2: INC, LENGTH, E, pile type
 };
 
 // Indices into CrossSection::dimensions and CrossSection::properties.
@@ -214,6 +231,9 @@ struct CrossSection {
   int32_t section_type = 0;  // 0 general, 1 circular pipe, 2 rectangular pipe, 3 I, other H
   std::array<double, 8> dimensions{};
   std::array<double, 10> properties{};
+  int32_t input_line = 0;      // record 1: the section type
+  int32_t dimension_line = 0;  // record 3: the shape dimensions
+  int32_t property_line = 0;   // record 4: the section properties
 };
 
 // Indices into a soil-layer row.
@@ -238,6 +258,10 @@ struct SoilLayer {
   int32_t values_given = 0;  // NV as read
   // Row 0 at the top of the layer, row 1 at the bottom; values not given read as 0.
   std::array<std::array<double, kMaxSoilValues>, kMaxSoilRows> rows{};
+  int32_t input_line = 0;  // record 1: layer number and soil type
+  int32_t depth_line = 0;  // record 2: X at the top and at the bottom
+  int32_t count_line = 0;  // record 3: NR and NV
+  std::array<int32_t, kMaxSoilRows> row_lines{};  // the rows given (0 for a row not given)
   const std::array<double, kMaxSoilValues>& Top() const { return rows[0]; }
   const std::array<double, kMaxSoilValues>& Bottom() const { return rows[1]; }
 };
@@ -246,6 +270,7 @@ struct PyPrintRequest {
   int32_t pile_group = 0;
   double depth = 0.0;
   std::vector<double> deflections;  // empty: the criterion's own deflections
+  int32_t input_line = 0;
 };
 
 // A point of a user curve, in input order: the force-like value first.
@@ -257,33 +282,40 @@ struct CurvePoint {
 struct UserPyCurve {
   double x = 0.0;  // DISTANCE FROM ORIGIN (X-COORD.)
   std::vector<CurvePoint> points;
+  int32_t input_line = 0;  // the record of its X position
 };
 
 struct UserPySet {
   std::vector<UserPyCurve> curves;
+  int32_t input_line = 0;
 };
 
 // A user load-settlement or torque-rotation curve as read.
 struct UserCurve {
   std::vector<CurvePoint> points;
+  int32_t input_line = 0;
 };
 
 struct MomentCurvatureCurve {
   double axial_load = 0.0;
   std::vector<CurvePoint> points;  // moment, curvature
+  int32_t input_line = 0;          // the record of its axial load
 };
 
 struct MomentCurvatureSet {
   std::vector<MomentCurvatureCurve> curves;
+  int32_t input_line = 0;
 };
 
 struct ProjectModel {
+  std::string input_file;    // the input data file as Names.dat names it (for messages)
   std::string title;         // 80 characters, blank-padded
   std::string version_line;  // 80 characters, read and not used
   // Section header lines as read (80 characters each), in file order; echoed only.
   std::vector<std::string> section_headers;
 
   ControlParameters control;
+  int32_t control_line = 0;  // the control record
   UnitLabels units;
   // Flags read by the plane solver, set right after the control record.
   bool plane_user_load_settlement = false;  // UserLoadSettlement = 1

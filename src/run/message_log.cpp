@@ -1,6 +1,7 @@
 #include "run/message_log.h"
 
 #include "run/run.h"
+#include "run/run_layouts.h"
 
 namespace korva::run {
 
@@ -17,10 +18,11 @@ void MessageLog::FlushRuntime() {
 }
 
 void MessageLog::AddFatal(const std::string& message) {
-  const char* layout = "(/,5X,'**** FATAL ERROR ****',/,5X,A)";
-  Write(kToReport | kToRuntime, layout, message);
+  // The layouts of Run::ReportFatal: in the files, then on the standard error stream.
+  const text::LayoutSpan layouts = RunFatalLayouts();
+  Write(kToReport | kToRuntime, layouts[0], message);
   FlushRuntime();
-  Write(kToErrorStream, "(1X,'**** FATAL ERROR ****',/,1X,A)", message);
+  Write(kToErrorStream, layouts[1], message);
 }
 
 void MessageLog::WriteTo(Run& run) const {

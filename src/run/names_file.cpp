@@ -5,9 +5,9 @@
 #include <array>
 #include <filesystem>
 
-#include "run/file_text.h"
 #include "text/free_format.h"
 #include "text/input_error.h"
+#include "text/regular_file.h"
 
 namespace korva::run {
 namespace {
@@ -15,6 +15,8 @@ namespace {
 constexpr int kNamesLines = 17;
 constexpr size_t kVersionWidth = 8;
 constexpr size_t kReservedWidth = 255;
+// Symbolic links followed from one path before it counts as a loop (the system's own limit).
+constexpr int kMaxLinkHops = 40;
 
 // The path lines 5 to 17, what they name, and whether the run needs the path from its start.
 // The progress file may be left blank (the host then sees no progress); the work files are
@@ -42,8 +44,9 @@ constexpr std::array<PathLine, 13> kPathLines = {{
 }};
 
 std::string WithoutTrailingBlanks(std::string s) {
-  // A CR left by a CR LF line end is not part of the text either.
-  const size_t last = s.find_last_not_of(" \r");
+  // A tab is a blank as in every other line the engine reads, and a CR left by a CR LF line end
+  // is not part of the text either.
+  const size_t last = s.find_last_not_of(" \t\r");
   s.resize(last == std::string::npos ? 0 : last + 1);
   return s;
 }
@@ -69,6 +72,11 @@ std::string NextLine(text::FreeFormatReader& names, int line, const std::string&
 // standing empty so that messages give its true line number: a blank or short line 4 must not
 // let the record run on into the path of line 5.
 int32_t ReadReservedInteger(const std::string& names_path, const std::string& line_text) {
+  if (WithoutTrailingBlanks(line_text).find_first_not_of(" \t") == std::string::npos) {
+    throw text::InputError(
+        kStatusNamesFileMalformed,
+        LinePrefix(names_path, 4) + "expected the reserved integer, found a blank line");
+  }
   text::FreeFormatReader line4(names_path, std::string(3, '\n') + line_text + '\n',
                                text::kNamesFileStatus);
   int32_t value = 0;
@@ -88,12 +96,17 @@ bool KeepsContent(const std::string& path) {
 
 RunFiles ReadNamesFile(const std::string& path) {
   std::string reason;
-  std::optional<std::string> content = ReadFileText(path, reason);
+  std::optional<std::string> content =
+      text::ReadRegularFile(path, text::kMaxNamesFileBytes, reason);
   if (!content) {
     throw text::InputError(kStatusNamesFileUnreadable,
                            path + ": the file-name list cannot be read: " + reason);
   }
-  text::FreeFormatReader names(path, std::move(*content), text::kNamesFileStatus);
+  return ParseNamesFile(path, std::move(*content));
+}
+
+RunFiles ParseNamesFile(const std::string& path, std::string content) {
+  text::FreeFormatReader names(path, std::move(content), text::kNamesFileStatus);
 
   RunFiles files;
   files.version = NextLine(names, 1, "the program version", kVersionWidth);
@@ -126,33 +139,59 @@ RunFiles ReadNamesFile(const std::string& path) {
   return files;
 }
 
+std::filesystem::path FinalTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path p = fs::absolute(path, ec);
+  if (ec) p = fs::path(path);
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    const fs::path name = p.filename();
+    if (name.empty() || name == "." || name == "..") break;
+    // The folders on the way are followed as they are (they must exist to open the file).
+    fs::path folder = fs::weakly_canonical(p.parent_path(), ec);
+    if (ec) folder = p.parent_path();
+    const fs::path here = folder / name;
+    const fs::file_status status = fs::symlink_status(here, ec);
+    if (ec || !fs::is_symlink(status)) return here.lexically_normal();
+    const fs::path target = fs::read_symlink(here, ec);
+    if (ec) return here.lexically_normal();
+    p = target.is_absolute() ? target : folder / target;
+  }
+  fs::path resolved = fs::weakly_canonical(p, ec);
+  return (ec ? p : resolved).lexically_normal();
+}
+
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa {};
   struct stat sb {};
   if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   }
-  namespace fs = std::filesystem;
-  auto normalised = [](const std::string& p) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(p, ec);
-    if (ec) absolute = fs::path(p);
-    fs::path resolved = fs::weakly_canonical(absolute, ec);
-    return (ec ? absolute : resolved).lexically_normal();
-  };
-  return normalised(a) == normalised(b);
+  // At least one does not exist yet: the two name one file when opening them reaches one path,
+  // through links that lead nowhere yet as well.
+  return FinalTarget(a) == FinalTarget(b);
 }
 
 void CheckInputNotOverwritten(const RunFiles& files, const std::string& names_path) {
   for (const PathLine& p : kPathLines) {
     if (p.line == 5) continue;
     const std::string& output = files.*p.field;
-    if (output.empty() || !SameFile(output, files.input)) continue;
-    throw text::InputError(kStatusNamesFileOverwritesInput,
-                           LinePrefix(names_path, p.line) + std::string(p.what) + " \"" + output +
-                               "\" is the input data file \"" + files.input +
-                               "\" (line 5); the run would overwrite its own input, so nothing "
-                               "is run and no file is written");
+    if (output.empty()) continue;
+    if (SameFile(output, files.input)) {
+      throw text::InputError(kStatusNamesFileOverwritesInput,
+                             LinePrefix(names_path, p.line) + std::string(p.what) + " \"" + output +
+                                 "\" is the input data file \"" + files.input +
+                                 "\" (line 5); the run would overwrite its own input, so "
+                                 "nothing is run and no file is written");
+    }
+    // The host may read the list again, or keep it as the record of the run.
+    if (SameFile(output, names_path)) {
+      throw text::InputError(kStatusNamesFileOverwritesInput,
+                             LinePrefix(names_path, p.line) + std::string(p.what) + " \"" + output +
+                                 "\" is the file-name list " + names_path +
+                                 " itself; the run would overwrite it, so nothing is run and no "
+                                 "file is written");
+    }
   }
 }
 

@@ -2,13 +2,25 @@
 
 #include <cstdio>
 
-#include "run/message_log.h"
+#include "run/run_layouts.h"
+#include "text/regular_file.h"
 
 namespace korva::run {
+namespace {
+
+// The fatal message in the output report and the runtime file, and on the standard error stream.
+constexpr std::string_view kFatalInFile = "(/,5X,'**** FATAL ERROR ****',/,5X,A)";
+constexpr std::string_view kFatalOnErrorStream = "(1X,'**** FATAL ERROR ****',/,1X,A)";
+
+constexpr std::string_view kLayouts[] = {kFatalInFile, kFatalOnErrorStream};
+
+}  // namespace
+
+text::LayoutSpan RunFatalLayouts() { return kLayouts; }
 
 void Run::WriteProgress(const std::string& text) const {
   if (files.progress.empty()) return;
-  std::FILE* f = std::fopen(files.progress.c_str(), "w");
+  std::FILE* f = text::OpenForWriting(files.progress);
   if (f == nullptr) return;
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);
@@ -20,10 +32,15 @@ void Run::Fatal(int32_t status_code, const std::string& message) {
 }
 
 void Run::ReportFatal(int32_t status_code, const std::string& message) {
-  MessageLog log;
-  log.AddFatal(message);
-  log.WriteTo(*this);
+  output_report.Write(kFatalInFile, message);
+  runtime.Write(kFatalInFile, message);
+  runtime.Flush();
+  WriteFatalToErrorStream(message);
   status = status_code;
+}
+
+void Run::WriteFatalToErrorStream(const std::string& message) {
+  error_stream.Write(kFatalOnErrorStream, message);
 }
 
 }  // namespace korva::run

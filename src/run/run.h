@@ -84,6 +84,9 @@ class Run {
   // The reporting half of Fatal, without the unwinding: used by the entry point for errors
   // that reach it as exceptions (a malformed file, a run file that cannot be opened).
   void ReportFatal(int32_t status_code, const std::string& message);
+  // "**** FATAL ERROR ****" and the message on the standard error stream only (for a run file
+  // that failed: the report and the runtime file may be what failed).
+  void WriteFatalToErrorStream(const std::string& message);
 
  private:
   std::unordered_map<std::type_index, std::shared_ptr<void>> states_;

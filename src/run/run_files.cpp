@@ -4,8 +4,8 @@
 #include <cstring>
 #include <optional>
 
-#include "run/file_text.h"
 #include "text/input_error.h"
+#include "text/regular_file.h"
 
 namespace korva::run {
 namespace {
@@ -32,7 +32,8 @@ constexpr OutputFile kOutputFiles[] = {
 text::FreeFormatReader OpenRunFiles(Run& run, const std::string& names_path) {
   const std::string& input_path = run.files.input;
   std::string reason;
-  std::optional<std::string> input = ReadFileText(input_path, reason);
+  std::optional<std::string> input =
+      text::ReadRegularFile(input_path, text::kMaxInputFileBytes, reason);
   if (!input) {
     throw text::InputError(kStatusInputUnreadable, "the input data file \"" + input_path +
                                                        "\" (line 5 of " + names_path +
@@ -59,9 +60,8 @@ void CloseRunFiles(Run& run) {
     if (file.Close() || !was_file) continue;
     // The runtime file and the report may be the ones that failed: the standard error stream
     // is the one place sure to be seen.
-    run.error_stream.Write("(1X,'**** FATAL ERROR ****',/,1X,A)",
-                           std::string(f.what) + " \"" + run.files.*f.path +
-                               "\" was not written completely (is the disk full?)");
+    run.WriteFatalToErrorStream(std::string(f.what) + " \"" + run.files.*f.path +
+                                "\" was not written completely (is the disk full?)");
     if (run.status == kStatusOk) run.status = kStatusRunFileWriteFailed;
   }
 }

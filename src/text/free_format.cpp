@@ -1,12 +1,10 @@
 #include "text/free_format.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 #include "text/free_format_number.h"
+#include "text/regular_file.h"
 
 namespace korva::text {
 namespace {
@@ -45,6 +43,7 @@ std::string ItemName(const Item& item, size_t index) {
 
 // The cursor of one record: the position in the content and the number of the line it is on.
 struct FreeFormatReader::Scan {
+  FreeFormatReader& reader;
   const std::string& s;
   size_t p;
   int line;
@@ -58,6 +57,7 @@ struct FreeFormatReader::Scan {
       if (c == '\n') {
         ++line;
         ++p;
+        reader.CheckLineLength(p, line);
       } else if (IsBlank(c)) {
         ++p;
       } else {
@@ -89,29 +89,30 @@ FreeFormatReader FreeFormatReader::FromFile(const std::string& path, int32_t sta
 
 FreeFormatReader FreeFormatReader::FromFile(const std::string& path, ReadStatus status) {
   // Opened for reading only: the input data file is never written.
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    const int err = errno;
-    throw InputError(status.unreadable,
-                     path + ": cannot be opened for reading (" + std::strerror(err) + ")");
-  }
-  std::string content;
-  char buffer[65536];
-  size_t got = 0;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) content.append(buffer, got);
-  const bool failed = std::ferror(file) != 0;
-  const int err = errno;
-  std::fclose(file);
-  if (failed) {
-    throw InputError(status.unreadable, path + ": cannot be read (" + std::strerror(err) + ")");
-  }
-  return FreeFormatReader(path, std::move(content), status);
+  std::string reason;
+  std::optional<std::string> content = ReadRegularFile(path, kMaxInputFileBytes, reason);
+  if (!content) throw InputError(status.unreadable, path + ": cannot be read (" + reason + ")");
+  return FreeFormatReader(path, std::move(*content), status);
 }
 
 bool FreeFormatReader::AtEnd() const { return pos_ >= content_.size(); }
 
 int FreeFormatReader::ItemLine(size_t index) const {
   return index < item_lines_.size() ? item_lines_[index] : 0;
+}
+
+void FreeFormatReader::CheckLineLength(size_t line_start, int line_no) {
+  if (line_start >= content_.size() || line_start < measured_to_) return;
+  size_t end = content_.find('\n', line_start);
+  if (end == std::string::npos) end = content_.size();
+  measured_to_ = end;
+  size_t length = end - line_start;
+  if (length > 0 && content_[end - 1] == '\r') --length;  // CR LF reads like LF
+  if (length > kMaxLineLength) {
+    FailAt(line_no, status_.malformed,
+           "the line is " + std::to_string(length) + " characters long; a line may hold at most " +
+               std::to_string(kMaxLineLength) + " characters");
+  }
 }
 
 void FreeFormatReader::Fail(int32_t status, const std::string& message) const {
@@ -127,6 +128,7 @@ std::string FreeFormatReader::ReadTextLine(std::string_view what, size_t width) 
   if (pos_ >= content_.size()) {
     FailAt(line_no_ + 1, status_.end_of_file, "the file ends before " + std::string(what));
   }
+  CheckLineLength(pos_, line_no_ + 1);
   size_t end = content_.find('\n', pos_);
   const size_t next = end == std::string::npos ? content_.size() : end + 1;
   if (end == std::string::npos) end = content_.size();
@@ -139,8 +141,9 @@ std::string FreeFormatReader::ReadTextLine(std::string_view what, size_t width) 
 }
 
 void FreeFormatReader::ReadRecord(std::span<const Item> items) {
-  Scan scan{content_, pos_, line_no_ + 1};
+  Scan scan{*this, content_, pos_, line_no_ + 1};
   item_lines_.assign(items.size(), 0);
+  CheckLineLength(pos_, line_no_ + 1);
 
   // The file ended while the record needed more: the message names the line after the last one,
   // where the missing value belongs.
@@ -307,6 +310,7 @@ void FreeFormatReader::ReadRecord(std::span<const Item> items) {
             if (!value.text.empty() && value.text.back() == '\r') value.text.pop_back();
             ++scan.line;
             ++scan.p;
+            CheckLineLength(scan.p, scan.line);
           } else if (ch == first) {
             ++scan.p;
             if (!scan.AtEof() && scan.Peek() == first) {

@@ -23,6 +23,10 @@
 // a slash or comma at the start of a line means what it would after a blank on the line before.
 // A UTF-8 byte-order mark at the start of the content is not part of the first line.
 //
+// A line longer than kMaxLineLength characters is refused (with the malformed-value status of the
+// reader) when the reader comes to it: no record comes near that length, and such a line is
+// either not an input file at all or a fault that would otherwise be reported far from it.
+//
 // Every failure is an InputError naming the file, the line and what was expected, e.g.
 //   input.dat, line 42: expected a real number for the pile length, found "12,5x"
 // and carrying the status chosen for this reader (ReadStatus).
@@ -39,6 +43,9 @@
 #include "text/input_error.h"
 
 namespace korva::text {
+
+// The longest line the reader takes, in characters (the line end not counted).
+inline constexpr size_t kMaxLineLength = 65536;
 
 // One item of a record: where the value goes and what it is called in messages.
 struct Item {
@@ -71,8 +78,9 @@ class FreeFormatReader {
  public:
   // Reads from a text already in memory; `file_name` is used in messages.
   FreeFormatReader(std::string file_name, std::string content, ReadStatus status = {});
-  // Reads the whole file (opened for reading only); throws InputError(status.unreadable) when it
-  // cannot be opened or read. Messages name the file by `path` as given.
+  // Reads the whole file (opened for reading only; a regular file of at most kMaxInputFileBytes,
+  // text/regular_file.h); throws InputError(status.unreadable) when it cannot be opened or read.
+  // Messages name the file by `path` as given.
   static FreeFormatReader FromFile(const std::string& path, ReadStatus status = {});
   static FreeFormatReader FromFile(const std::string& path, int32_t status_if_unreadable);
 
@@ -109,12 +117,17 @@ class FreeFormatReader {
  private:
   struct Scan;  // the cursor of one record
 
+  // Refuses the line that starts at `line_start` (line `line_no`) when it is longer than
+  // kMaxLineLength; each line is measured once, when the reader first comes to it.
+  void CheckLineLength(size_t line_start, int line_no);
+
   std::string file_name_;
   std::string content_;
   ReadStatus status_;
   size_t pos_ = 0;               // start of the next unread line
   int line_no_ = 0;              // number of the last line consumed
   std::vector<int> item_lines_;  // ItemLine of the last record
+  size_t measured_to_ = 0;       // end of the last line whose length was checked
 };
 
 }  // namespace korva::text

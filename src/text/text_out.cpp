@@ -1,5 +1,7 @@
 #include "text/text_out.h"
 
+#include "text/regular_file.h"
+
 namespace korva::text {
 
 TextOut::~TextOut() { Close(); }
@@ -8,7 +10,7 @@ bool TextOut::Open(const std::string& path) {
   Close();
   text_.clear();
   path_ = path;
-  file_ = std::fopen(path.c_str(), "w");
+  file_ = OpenForWriting(path);
   owns_file_ = file_ != nullptr;
   return file_ != nullptr;
 }

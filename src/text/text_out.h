@@ -17,7 +17,8 @@ class TextOut {
   TextOut(const TextOut&) = delete;
   TextOut& operator=(const TextOut&) = delete;
 
-  // Creates or truncates the file at `path` for writing. Returns false when it cannot be opened.
+  // Creates or truncates the file at `path` for writing. Returns false when it cannot be opened
+  // (errno says why); a FIFO with no reader is refused rather than waited for.
   bool Open(const std::string& path);
   // Writes to an already open stream (the standard error stream) that it does not close.
   void UseStream(std::FILE* stream);

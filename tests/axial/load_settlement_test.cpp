@@ -159,26 +159,39 @@ TEST(LoadSettlement, ZeroE50OrZeroCapacityAtADrivenPileClayTipStopsTheRun) {
     FakeLayerValues v;
     int32_t status;
     const char* text;
+    const char* detail;  // what the fatal message says after the layer
   };
   const Case cases[] = {
       {{.gamma = 0.04, .c = 10.0, .e50 = 0.0, .fmax = 5.0},
        run::kStatusLoadSettlementZeroE50,
-       "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE"},
+       "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE",
+       "THE E50 IS 0. A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 THERE."},
       {{.gamma = 0.04, .c = 0.0, .e50 = 0.01, .fmax = 5.0},
        run::kStatusLoadSettlementZeroTip,
-       "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE"},
+       "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE",
+       "THE TIP CAPACITY IS 0: NO ULTIMATE UNIT TIP RESISTANCE (TIPMAX) IS GIVEN THERE AND THE "
+       "COHESION IS 0."},
       {{.gamma = 0.04, .c = 10.0, .e50 = -0.01, .fmax = 5.0},
        run::kStatusLoadSettlementZeroE50,
-       "THE VALUE OF E50 AT TIP OF PILE IS NEGATIVE, LS CURVE"},
+       "THE VALUE OF E50 AT TIP OF PILE IS NEGATIVE, LS CURVE",
+       "THE E50 IS -0.01, NEGATIVE. A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A POSITIVE E50 "
+       "THERE."},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.text);
     PileFixture f({UniformLayer(1, 0.0, 600.0, k.v)});
+    f.run.error_stream.UseStream(nullptr);
     f.AddPileRow(f.AddProperty(kDriven, 480, 29e6, 40, {{480, f.AddCrossSection(24, 400)}}), 0);
     EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 1), k.status);
     EXPECT_EQ(f.run.status, k.status);
+    // The warning of the generator, then the fatal message naming the tip, the layer and the
+    // value that failed.
     const std::string expected =
-        std::string("\n                             **** WARNING ****\n     ") + k.text + "\n";
+        std::string("\n                             **** WARNING ****\n     ") + k.text +
+        "\n\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: ITS LOAD-SETTLEMENT CURVE CANNOT BE "
+        "GENERATED: THE TIP OF THE DRIVEN PILE, AT X = 480, STANDS IN SOIL LAYER 1, A COHESIVE "
+        "SOIL, WHERE " +
+        k.detail + "\n";
     EXPECT_EQ(f.run.output_report.Text(), expected);
     EXPECT_EQ(f.run.runtime.Text(), expected);
     EXPECT_EQ(GeneratedLoadSettlement(f.run, 1).point_count, 0);
@@ -299,15 +312,17 @@ TEST(LoadSettlement, PropertyThatCannotCarryACurveStopsTheRunWithAMessage) {
       {"zero area",
        [](model::ProjectModel& m) { m.cross_sections[0].properties[model::kArea] = 0; },
        run::kStatusPropertyCannotCarryCurve,
-       "PILE PROPERTY 1: A SECTION HAS NO AXIAL STIFFNESS (E TIMES AREA IS NOT POSITIVE); ITS "
-       "LOAD-SETTLEMENT AND TORQUE-ROTATION CURVES CANNOT BE GENERATED."},
+       "PILE PROPERTY 1: SECTION 1 HAS NO AXIAL STIFFNESS: E TIMES AREA IS 0, NOT POSITIVE (E "
+       "2.9E+07; THE AREA FROM CROSS SECTION 1); ITS LOAD-SETTLEMENT AND TORQUE-ROTATION CURVES "
+       "CANNOT BE GENERATED."},
       {"zero modulus", [](model::ProjectModel& m) { m.properties[0].e = 0; },
-       run::kStatusPropertyCannotCarryCurve, "PILE PROPERTY 1: A SECTION HAS NO AXIAL STIFFNESS"},
+       run::kStatusPropertyCannotCarryCurve,
+       "PILE PROPERTY 1: SECTION 1 HAS NO AXIAL STIFFNESS: E TIMES AREA IS 0, NOT POSITIVE (E 0;"},
       {"pile type 3", [](model::ProjectModel& m) { m.properties[0].pile_type = 3; },
        run::kStatusPropertyCannotCarryCurve,
        "PILE PROPERTY 1: THE PILE TYPE IS 3, NEITHER 1 (DRIVEN PILE) NOR 2 (DRILLED SHAFT)"},
       {"zero length", [](model::ProjectModel& m) { m.properties[0].length = 0; },
-       run::kStatusPropertyCannotCarryCurve, "PILE PROPERTY 1: THE PILE LENGTH IS NOT POSITIVE"},
+       run::kStatusPropertyCannotCarryCurve, "PILE PROPERTY 1: THE PILE LENGTH IS 0, NOT POSITIVE"},
       {"no sections", [](model::ProjectModel& m) { m.properties[0].sections.clear(); },
        run::kStatusPropertyCannotCarryCurve, "PILE PROPERTY 1: THE PROPERTY HAS NO SECTIONS"},
       {"no increments", [](model::ProjectModel& m) { m.properties[0].increments = 0; },
@@ -317,7 +332,7 @@ TEST(LoadSettlement, PropertyThatCannotCarryACurveStopsTheRunWithAMessage) {
       {"zero diameter",
        [](model::ProjectModel& m) { m.cross_sections[0].dimensions[model::kDiameter] = 0; },
        run::kStatusPropertyCannotCarryCurve,
-       "PILE PROPERTY 1: THE DIAMETER OF ITS TOP SECTION IS NOT POSITIVE"},
+       "PILE PROPERTY 1: THE DIAMETER OF ITS TOP SECTION IS 0, NOT POSITIVE (CROSS SECTION 1)"},
       // The clay tip curve of a driven pile is scaled by the diameter of the last section.
       {"zero tip diameter",
        [](model::ProjectModel& m) {
@@ -328,7 +343,7 @@ TEST(LoadSettlement, PropertyThatCannotCarryACurveStopsTheRunWithAMessage) {
          m.properties[0].sections.push_back({240.0, 480.0, 2, 0, 0});
        },
        run::kStatusPropertyCannotCarryCurve,
-       "PILE PROPERTY 1: THE DIAMETER OF ITS LAST SECTION IS NOT POSITIVE"},
+       "PILE PROPERTY 1: THE DIAMETER OF ITS LAST SECTION IS 0, NOT POSITIVE (CROSS SECTION 2)"},
       {"missing cross section",
        [](model::ProjectModel& m) { m.properties[0].sections[0].cross_section = 4; },
        run::kStatusInputReference,
@@ -353,9 +368,10 @@ TEST(LoadSettlement, PropertyThatCannotCarryACurveStopsTheRunWithAMessage) {
   EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 1), run::kStatusPropertyCannotCarryCurve);
   EXPECT_EQ(
       f.run.output_report.Text(),
-      "\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: A SECTION HAS NO AXIAL STIFFNESS (E"
-      " TIMES AREA IS NOT POSITIVE); ITS LOAD-SETTLEMENT AND TORQUE-ROTATION CURVES CANNOT"
-      " BE GENERATED.\n");
+      "\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: SECTION 1 HAS NO AXIAL STIFFNESS: E "
+      "TIMES"
+      " AREA IS 0, NOT POSITIVE (E 2.9E+07; THE AREA FROM CROSS SECTION 1); ITS LOAD-SETTLEMENT"
+      " AND TORQUE-ROTATION CURVES CANNOT BE GENERATED.\n");
   EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 2), run::kStatusInputReference);
 }
 

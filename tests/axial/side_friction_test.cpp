@@ -48,16 +48,21 @@ TEST(StrengthTable, InterpolatesAndStopsBelowTheLastRow) {
     double (*lookup)(AxialContext&, double);
     int32_t status;
     const char* last_line;
+    const char* value;  // named by the fatal message
   };
   const Case cases[] = {
-      {&SideFrictionAt, run::kStatusOutsideSideFrictionProfile, "THE INPUT MAX. LOAD TRANSFER"},
-      {&TipResistanceAt, run::kStatusOutsideTipResistanceProfile, "THE INPUT MAX. LOAD TRANSFER"},
+      {&SideFrictionAt, run::kStatusOutsideSideFrictionProfile, "THE INPUT MAX. LOAD TRANSFER",
+       "THE ULTIMATE UNIT SIDE FRICTION (FMAX)"},
+      {&TipResistanceAt, run::kStatusOutsideTipResistanceProfile, "THE INPUT MAX. LOAD TRANSFER",
+       "THE ULTIMATE UNIT TIP RESISTANCE (TIPMAX)"},
       {&FrictionAngleAt, run::kStatusOutsideAxialFrictionAngleProfile,
-       "THE INPUT STRENGTH CURVE, BPHI"},
+       "THE INPUT STRENGTH CURVE, BPHI", "THE FRICTION ANGLE"},
   };
   for (const Case& k : cases) {
     Fixture g({UniformLayer(1, 0.0, 200.0, lower)});
+    g.run.error_stream.UseStream(nullptr);
     AxialContext c = g.Ctx();
+    c.curve = "LOAD-SETTLEMENT";
     try {
       k.lookup(c, 200.5);
       ADD_FAILURE() << "no stop for " << k.status;
@@ -65,9 +70,13 @@ TEST(StrengthTable, InterpolatesAndStopsBelowTheLastRow) {
       EXPECT_EQ(stop.status, k.status);
     }
     EXPECT_EQ(g.run.status, k.status);
-    const std::string expected = std::string("\n                             **** WARNING ****\n") +
-                                 "     THE VALUE OF X = 0.20E+03IS BEYOND THE EXTENT OF/     " +
-                                 k.last_line + "\n";
+    const std::string expected =
+        std::string("\n                             **** WARNING ****\n") +
+        "     THE VALUE OF X = 0.20E+03IS BEYOND THE EXTENT OF/     " + k.last_line +
+        "\n\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: THE LOAD-SETTLEMENT CURVE NEEDS " +
+        k.value +
+        " AT X = 200.5, BELOW THE LAST ROW OF THE STRENGTH TABLE, X = 200, THE BOTTOM OF SOIL "
+        "LAYER 1. THE SOIL LAYERS MUST REACH DOWN TO THE PILE TIP.\n";
     EXPECT_EQ(g.run.output_report.Text(), expected);
     EXPECT_EQ(g.run.runtime.Text(), expected);
   }
@@ -355,7 +364,8 @@ TEST(UserUnits, DefaultsWithUnitConstantsStopTheRun) {
       EXPECT_EQ(f.run.output_report.Text(),
                 "\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: THE DEFAULT ULTIMATE UNIT " +
                     std::string(k.tip ? "TIP RESISTANCE" : "SIDE FRICTION") +
-                    " AT X = 50 IS DEFINED FOR ENGLISH AND SI UNITS ONLY. WITH USER-DEFINED"
+                    " AT X = 50, IN SOIL LAYER 1, WHICH GIVES NO " + (k.tip ? "TIPMAX" : "FMAX") +
+                    ", IS DEFINED FOR ENGLISH AND SI UNITS ONLY. WITH USER-DEFINED"
                     " UNITS GIVE THE ULTIMATE UNIT SIDE FRICTION AND THE ULTIMATE UNIT TIP"
                     " RESISTANCE OF EVERY SOIL LAYER.\n");
     }

@@ -82,6 +82,7 @@ TEST(TorqueRotation, TipChecksOfADrivenPileOnACohesiveSoil) {
     FakeLayerValues v;
     int32_t status;
     const char* text;
+    const char* detail;  // what the fatal message says after the layer
   };
   const Case cases[] = {
       {"driven, E50 zero",
@@ -89,33 +90,46 @@ TEST(TorqueRotation, TipChecksOfADrivenPileOnACohesiveSoil) {
        2,
        {.gamma = 0.04, .c = 10.0, .fmax = 5.0},
        run::kStatusTorqueRotationZeroE50,
-       "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE"},
+       "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE",
+       ", A COHESIVE SOIL, WHERE THE E50 IS 0. A DRIVEN PILE WITH ITS TIP IN CLAY NEEDS A "
+       "POSITIVE E50 THERE."},
       {"driven, no cohesion",
        kDriven,
        1,
        {.gamma = 0.04, .e50 = 0.01, .fmax = 5.0},
        run::kStatusTorqueRotationZeroTip,
-       "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE"},
-      {"drilled, E50 zero", kDrilled, 2, {.gamma = 0.04, .c = 10.0, .fmax = 5.0}, 0, ""},
-      {"driven in sand", kDriven, 4, {.gamma = 0.04, .phi_degrees = 30, .fmax = 5.0}, 0, ""},
+       "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE",
+       ", A COHESIVE SOIL, WHERE THE TIP CAPACITY IS 0: NO ULTIMATE UNIT TIP RESISTANCE "
+       "(TIPMAX) IS GIVEN THERE AND THE COHESION IS 0."},
+      {"drilled, E50 zero", kDrilled, 2, {.gamma = 0.04, .c = 10.0, .fmax = 5.0}, 0, "", ""},
+      {"driven in sand", kDriven, 4, {.gamma = 0.04, .phi_degrees = 30, .fmax = 5.0}, 0, "", ""},
       // A layer with user p-y curves has no E50: its tip is checked for capacity only.
-      {"driven in a user-curve layer", kDriven, 5, {.gamma = 0.04, .fmax = 5.0}, 0, ""},
+      {"driven in a user-curve layer", kDriven, 5, {.gamma = 0.04, .fmax = 5.0}, 0, "", ""},
       {"driven in a user-curve layer without weight",
        kDriven,
        5,
        {.fmax = 5.0},
        run::kStatusTorqueRotationZeroTip,
-       "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE"},
+       "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE",
+       ", WHERE THE TIP CAPACITY IS 0: NO ULTIMATE UNIT TIP RESISTANCE (TIPMAX) IS GIVEN THERE "
+       "AND THE OVERBURDEN AT THE TIP (ITS DEPTH BELOW THE GROUND TIMES THE AVERAGE UNIT WEIGHT) "
+       "IS 0."},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     PileFixture f({UniformLayer(k.soil_type, 0.0, 600.0, k.v)});
+    f.run.error_stream.UseStream(nullptr);
     AddPile(f, k.pile_type);
     EXPECT_EQ(GenerateTorqueRotationCurve(f.run, f.soil, 1), k.status);
+    // The warning of the generator, then the fatal message naming the tip and the layer.
     const std::string expected =
-        k.status == 0 ? std::string()
-                      : std::string("\n                             **** WARNING ****\n     ") +
-                            k.text + "\n";
+        k.status == 0
+            ? std::string()
+            : std::string("\n                             **** WARNING ****\n     ") + k.text +
+                  "\n\n     **** FATAL ERROR ****\n     PILE PROPERTY 1: ITS TORQUE-ROTATION CURVE "
+                  "CANNOT BE GENERATED: THE TIP OF THE DRIVEN PILE, AT X = 480, STANDS IN SOIL "
+                  "LAYER 1" +
+                  k.detail + "\n";
     EXPECT_EQ(f.run.output_report.Text(), expected);
     EXPECT_EQ(f.run.runtime.Text(), expected);
   }
@@ -130,10 +144,11 @@ TEST(TorqueRotation, ZeroTorsionalRigidityIsReportedAndStopsTheRun) {
   EXPECT_EQ(GenerateTorqueRotationCurve(f.run, f.soil, 1), run::kStatusPropertyCannotCarryCurve);
   const std::string message = "\n\n       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO\n\n\n";
   EXPECT_EQ(f.run.runtime.Text().substr(0, 2 * message.size()), message + message);
-  EXPECT_NE(f.run.output_report.Text().find(
-                "PILE PROPERTY 1: A SECTION HAS NO TORSIONAL RIGIDITY (GJ IS NOT POSITIVE); ITS "
-                "LOAD-SETTLEMENT AND TORQUE-ROTATION CURVES CANNOT BE GENERATED."),
-            std::string::npos);
+  EXPECT_NE(
+      f.run.output_report.Text().find(
+          "PILE PROPERTY 1: SECTION 2 HAS NO TORSIONAL RIGIDITY: GJ IS 0, NOT POSITIVE (CROSS "
+          "SECTION 2); ITS LOAD-SETTLEMENT AND TORQUE-ROTATION CURVES CANNOT BE GENERATED."),
+      std::string::npos);
   // The load-settlement curve does not need GJ, and nothing goes to the curve file here.
   f.run.output_report.ClearText();
   EXPECT_EQ(GenerateLoadSettlementCurve(f.run, f.soil, 1), 0);

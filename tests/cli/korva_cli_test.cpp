@@ -36,8 +36,9 @@ std::string Quoted(const std::string& s) {
 Outcome Korva(const std::vector<std::string>& args, const fs::path& cwd) {
   TempFolder capture;
   std::string command = "cd " + Quoted(cwd.string()) + " && " + Quoted(KORVA_CLI_PATH);
-  for (const std::string& a : args) command += " " + Quoted(a);
-  command += " >" + Quoted(capture / "out") + " 2>" + Quoted(capture / "err");
+  for (const std::string& a : args) command.append(" ").append(Quoted(a));
+  command.append(" >").append(Quoted(capture / "out")).append(" 2>");
+  command.append(Quoted(capture / "err"));
   const int raw = std::system(command.c_str());
   Outcome o;
   o.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -192,9 +193,11 @@ TEST(KorvaCli, PilesOnOneSpotWithComputedReductionFactorsStopTheRun) {
                   "two piles stand on one spot\n"))
       << o.err;
   const std::string report = ReadWholeFile(dir / "aframe-out/aframe.out");
+  // The message names both pile groups, the position they share and the lines that give it.
   EXPECT_TRUE(Has(report,
-                  "     **** FATAL ERROR ****\n     The group reduction factors cannot be "
-                  "computed: pile groups 2 and 4 stand on one spot (the same CorY and CorZ)"))
+                  "aframe.dat, line 53: the group reduction factors cannot be computed: "
+                  "pile groups 2 and 4 stand on one spot (the same CorY 0.9 and CorZ "
+                  "-0.9, lines 47 and 53)"))
       << report;
   EXPECT_FALSE(Has(ReadWholeFile(dir / "aframe-out/aframe.run"), "ANALYSIS COMPLETED"));
   EXPECT_EQ(ReadWholeFile(dir / "aframe.dat"), input);
@@ -213,6 +216,64 @@ TEST(KorvaCli, RefusesToRunWhereTheInputWouldBeOverwritten) {
     EXPECT_TRUE(Has(o.err, "would be overwritten")) << o.err;
     EXPECT_EQ(ReadWholeFile(input), "TITLE\n");
     fs::remove(input);
+  }
+}
+
+// The host reads back the analysis status file; a run file that leads to a device must not make
+// it read without end.
+TEST(KorvaCli, AStatusFileLinkedToADeviceIsNotReadBack) {
+  if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero on this system";
+  TempFolder dir;
+  fs::copy_file(kExample, dir.Path() / "pier.dat");
+  fs::create_directory(dir.Path() / "pier-out");
+  fs::create_symlink("/dev/zero", dir.Path() / "pier-out/pier.status");
+  const Outcome o = Korva({"run", "pier.dat"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  EXPECT_TRUE(Has(o.out, "korva: status 0: the run reached its end\n")) << o.out;
+  EXPECT_TRUE(Has(o.err,
+                  "pier.status cannot be read back (it is a character device, not a regular "
+                  "file); the outcomes of the analyses are not listed\n"))
+      << o.err;
+}
+
+TEST(KorvaCli, RefusesRunFilesThatWouldBeWrittenOverEachOther) {
+  // The plot output file is a link to the report, which is not there yet: both would be written
+  // to one file.
+  TempFolder dir;
+  fs::copy_file(kExample, dir.Path() / "pier.dat");
+  fs::create_directory(dir.Path() / "pier-out");
+  fs::create_symlink("pier.out", dir.Path() / "pier-out/pier.plt");
+  const Outcome o = Korva({"run", "pier.dat"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1);
+  EXPECT_TRUE(Has(o.err,
+                  "the plot output file \"pier.plt\" is the same file as the output "
+                  "report \"pier.out\" (line 6)"))
+      << o.err;
+  EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 107")) << o.err;
+  EXPECT_FALSE(fs::exists(dir.Path() / "pier-out/pier.out"));
+}
+
+TEST(KorvaCli, RefusesAKernelInterfaceFileAsInput) {
+  // /proc files claim to be regular; some would block the run (/proc/kmsg).
+  if (!fs::exists("/proc/self/status")) GTEST_SKIP() << "no /proc on this system";
+  TempFolder dir;
+  const Outcome o = Korva({"run", "/proc/self/status", "--out", "out"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1);
+  EXPECT_TRUE(Has(o.err, "it is a file of the kernel's /proc or /sys interface")) << o.err;
+  EXPECT_TRUE(Has(o.err, "korva: the run stopped with status 105")) << o.err;
+}
+
+TEST(KorvaCli, RefusesAnInputPathThatNamesDatCannotCarry) {
+  // The engine takes trailing blanks and tabs of a path line as no part of the path, so it would
+  // read another file.
+  TempFolder dir;
+  for (const std::string name : {"pier.dat ", "pier.dat\t"}) {
+    SCOPED_TRACE(name);
+    fs::copy_file(kExample, dir.Path() / name);
+    const Outcome o = Korva({"run", name, "--out", "out"}, dir.Path());
+    EXPECT_EQ(o.exit_code, 1);
+    EXPECT_TRUE(Has(o.err, "ends with a blank or a tab; Names.dat cannot carry it")) << o.err;
+    EXPECT_FALSE(fs::exists(dir.Path() / "out/Names.dat"));
   }
 }
 

@@ -176,6 +176,27 @@ TEST(ReadInputFileErrors, MalformedValueOrEarlyEnd) {
   for (const BadInput& c : cases) ExpectFatal(c);
 }
 
+// The units code and the analysis type decide which records follow: a code outside them would
+// make the reader take later records for others, and the error would point at an unrelated line.
+TEST(ReadInputFileErrors, ControlSwitchesThatDecideTheRecords) {
+  const int32_t bad = run::kStatusInputMalformed;
+  const BadInput cases[] = {
+      Bad("analysis type 1", {{4, "1 1 0 0 0 0 0 0 0 0 1 0"}}, bad,
+          {"base.dat, line 4: the analysis type in the control record is 1; expected 2 (plane "
+           "analysis) or 3 (space analysis)"}),
+      Bad("analysis type 4 on the second line of the record", {{4, "1\n4 0 0 0 0 0 0 0 0 1 0"}},
+          bad, {"base.dat, line 5: the analysis type in the control record is 4"}),
+      Bad("a slash before the analysis type", {{4, "1 /"}}, bad,
+          {"base.dat, line 4: the analysis type in the control record is 0"}),
+      Bad("units code 0", {{4, "0 3 0 0 0 0 0 0 0 0 1 0"}}, bad,
+          {"base.dat, line 4: the units code in the control record is 0; expected 1 (English "
+           "units), 2 (SI units) or 3 (user units)"}),
+      Bad("units code 4", {{4, "4 3 0 0 0 0 0 0 0 0 1 0"}}, bad,
+          {"the units code in the control record is 4"}),
+  };
+  for (const BadInput& c : cases) ExpectFatal(c);
+}
+
 TEST(ReadInputFileErrors, ReferenceToAnItemNotGiven) {
   const int32_t k = run::kStatusInputReference;
   const std::string user_py = "1 3 0 0 1 0 0 0 0 0 1 0";

@@ -454,25 +454,6 @@ TEST(ReadInputFile, FreeFormatRecordsInTheSections) {
          EXPECT_EQ(m.load_cases[0].name, Padded("CASE ONE"));
          EXPECT_EQ(m.combinations[0].name, Padded("COMB ONE"));
        }},
-      {"an analysis type other than 2 and 3 gives a pile group section of its header only",
-       {{4, "1 4 0 0 0 0 0 0 0 0 1 0"},
-        {16, "0"},
-        {17, testing::kDeleteLine},
-        {34, testing::kDeleteLine},
-        {35, testing::kDeleteLine},
-        {36, testing::kDeleteLine},
-        {37, testing::kDeleteLine},
-        {38, testing::kDeleteLine},
-        {39, testing::kDeleteLine},
-        {40, testing::kDeleteLine},
-        {60, "0"},
-        {61, testing::kDeleteLine},
-        {62, testing::kDeleteLine}},
-       [](const model::ProjectModel& m) {
-         EXPECT_TRUE(m.pile_groups.empty());
-         EXPECT_EQ(m.section_headers[6], Padded("PROPERTIES"));
-         EXPECT_EQ(m.properties.size(), 1u);
-       }},
       {"anything after the last section is ignored",
        {{62, "0\nTRAILING NOTES THE HOST MAY WRITE\n1 2 3"}},
        [](const model::ProjectModel& m) { EXPECT_EQ(m.py_print_requests.size(), 1u); }},
@@ -532,12 +513,51 @@ TEST(ReadInputFile, PlaneFlagsAndSwitchesOtherThanOne) {
   EXPECT_EQ(m.pile_groups[1].npiles, 2.0);
 }
 
-TEST(ReadInputFile, UnitsCodeOutsideOneToThreeIsStoredWithUserLabels) {
-  const ReadResult r = ReadText("base.dat", Edit(kBaseInput, {{4, "4 3 0 0 0 0 0 0 0 0 1 0"}}));
+// Every record keeps the line it was read from (the line of its first value), so that the
+// preparation and the analysis can say where an item they cannot use stands in the file.
+TEST(ReadInputFile, EveryRecordKeepsItsInputLine) {
+  // A record may start after blank lines and run over two lines: its first value decides.
+  const ReadResult r = ReadText("base.dat", Edit(kBaseInput,
+                                                 {{4, "1 3 0 0 0 0 0 0 1 0 1 0"},
+                                                  {44, "\n50 600.0\n29000000.0 1"},
+                                                  {45, "0.0 600.0 1 1 1"}},
+                                                 "MC\n1\n1 1\n0.0\n1 2\n0.0 0.0\n1.0E6 1.0E-4\n"));
   ASSERT_EQ(r.stop_status, 0) << r.report();
-  EXPECT_EQ(r.model().control.units_code, 4);
-  EXPECT_EQ(r.model().units.name, "");
-  EXPECT_EQ(r.model().units.LengthUnit, " L");
+  const model::ProjectModel& m = r.model();
+  EXPECT_EQ(m.input_file, "base.dat");
+  const std::pair<const char*, int32_t> lines[] = {
+      {"control record", m.control_line},
+      {"pile cap", m.cap.input_line},
+      {"load case 1", m.load_cases[0].input_line},
+      {"concentrated load 1", m.load_cases[0].concentrated_loads[0].input_line},
+      {"distributed-load line 1", m.load_cases[0].distributed_load_lines[0].input_line},
+      {"load combination 1", m.combinations[0].input_line},
+      {"term 1", m.combinations[0].terms[0].input_line},
+      {"distributed load set 1", m.distributed_load_sets[0].input_line},
+      {"pile group 2, record 1", m.pile_groups[1].input_line},
+      {"pile group 2, record 2", m.pile_groups[1].factor_line},
+      {"pile group 2, record 3", m.pile_groups[1].position_line},
+      {"pile property 1, record 1", m.properties[0].input_line},
+      {"pile property 1, record 2", m.properties[0].data_line},
+      {"section 1", m.properties[0].sections[0].input_line},
+      {"cross section 1, type", m.cross_sections[0].input_line},
+      {"cross section 1, dimensions", m.cross_sections[0].dimension_line},
+      {"cross section 1, properties", m.cross_sections[0].property_line},
+      {"soil layer 1, type", m.soil_layers[0].input_line},
+      {"soil layer 1, X", m.soil_layers[0].depth_line},
+      {"soil layer 1, NR and NV", m.soil_layers[0].count_line},
+      {"soil layer 1, row 1", m.soil_layers[0].row_lines[0]},
+      {"soil layer 1, row 2", m.soil_layers[0].row_lines[1]},
+      {"p-y print request 1", m.py_print_requests[0].input_line},
+      {"moment-curvature set 1", m.moment_curvature_sets[0].input_line},
+      {"moment-curvature curve 1", m.moment_curvature_sets[0].curves[0].input_line},
+  };
+  const int32_t expected[] = {4,  6,  9,  15, 17, 21, 27, 30, 38, 39, 40, 43, 45,
+                              47, 50, 52, 53, 56, 57, 58, 59, 60, 63, 67, 68};
+  ASSERT_EQ(std::size(lines), std::size(expected));
+  for (size_t i = 0; i < std::size(lines); ++i) {
+    EXPECT_EQ(lines[i].second, expected[i]) << lines[i].first;
+  }
 }
 
 TEST(ReadInputFile, SecondReadStartsFromAnEmptyModel) {

@@ -1,6 +1,7 @@
 #include "run/entry_point.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <regex>
@@ -203,12 +204,48 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
          f.WriteNames();
        },
        kStatusRunFileUnwritable, "the runtime file", true},
+      // A link whose target is not there yet leads to the file it will create.
+      {"plot file a link to the report that is not there yet",
+       [](RunFolder& f) { fs::create_symlink("pier.out", f.dir.Path() / "pier.plt"); },
+       kStatusNamesFileSharedOutput, "the plot output file", false},
+      {"report is Names.dat",
+       [](RunFolder& f) {
+         f.lines[5] = f.Names();
+         f.WriteNames();
+       },
+       kStatusNamesFileOverwritesInput, "is the file-name list", false},
+      // Nothing the run reads may block it or fill its memory.
+      {"input is a FIFO",
+       [](RunFolder& f) {
+         fs::remove(f.dir.Path() / "pier.dat");
+         ::mkfifo((f.dir / "pier.dat").c_str(), 0600);
+       },
+       kStatusInputUnreadable, "cannot be read: it is a FIFO, not a regular file", false},
+      {"Names.dat is a FIFO",
+       [](RunFolder& f) {
+         fs::remove(f.Names());
+         ::mkfifo(f.Names().c_str(), 0600);
+       },
+       kStatusNamesFileUnreadable, "cannot be read: it is a FIFO", false},
+      {"input is a kernel interface file",
+       [](RunFolder& f) {
+         f.lines[4] = "/proc/self/status";
+         f.WriteNames();
+       },
+       kStatusInputUnreadable, "it is a file of the kernel's /proc or /sys interface", false},
+      {"input beyond 64 MiB",
+       [](RunFolder& f) { fs::resize_file(f.dir.Path() / "pier.dat", (64 << 20) + 1); },
+       kStatusInputUnreadable, "it is larger than 67108864 bytes", false},
+      {"runtime file a FIFO that no one reads",
+       [](RunFolder& f) { ::mkfifo((f.dir / "pier.run").c_str(), 0600); }, kStatusRunFileUnwritable,
+       "the runtime file", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunFolder f;
     c.prepare(f);
     const bool input_there = fs::is_regular_file(f.dir.Path() / "pier.dat");
+    const std::string input_before = input_there ? f.File("pier.dat") : "";
     korva::testing::StandardErrorCapture capture;
     EXPECT_EQ(f.Execute(), c.status);
     const std::string standard_error = capture.Take();
@@ -218,7 +255,7 @@ TEST(Rovida8, FailuresToStartAreReportedAndDestroyNothing) {
     EXPECT_EQ(f.Exists("pier.sum"), c.outputs_created);
     EXPECT_FALSE(f.Exists("pier.prg"));
     if (input_there) {
-      EXPECT_EQ(f.File("pier.dat"), kInputText);
+      EXPECT_EQ(f.File("pier.dat"), input_before);
     }
   }
 }

@@ -70,6 +70,19 @@ TEST(ReadNamesFile, ReadsEveryLineWithLfOrCrLf) {
   }
 }
 
+TEST(ReadNamesFile, TrailingTabsAreBlanksToo) {
+  // A path cut at its blanks but not at its tabs would name another file than the host meant.
+  TempFolder dir;
+  std::vector<std::string> lines = NamesLines("/jobs/pier.dat\t");
+  lines[5] = "/o/pier.out \t \t";
+  lines[2] = "host text\t";
+  WriteWholeFile(dir / "Names.dat", Joined(lines, "\r\n"));
+  const RunFiles f = ReadNamesFile(dir / "Names.dat");
+  EXPECT_EQ(f.input, "/jobs/pier.dat");
+  EXPECT_EQ(f.output_report, "/o/pier.out");
+  EXPECT_EQ(f.reserved_3, "host text");
+}
+
 TEST(ReadNamesFile, ShortVersionIsPaddedAndLeadingBlanksOfAPathAreKept) {
   TempFolder dir;
   std::vector<std::string> lines = NamesLines(" /jobs/pier.dat");
@@ -124,13 +137,20 @@ TEST(ReadNamesFile, AShortListNamesTheMissingLine) {
 TEST(ReadNamesFile, LineFourMustHoldAnInteger) {
   TempFolder dir;
   // A blank line 4 must not let the integer be taken from the path on line 5.
-  for (const std::string bad : {"abc", "2.5", "1e3", "", "   "}) {
+  for (const std::string bad : {"abc", "2.5", "1e3", "", "   ", " \t "}) {
     SCOPED_TRACE("line 4: \"" + bad + "\"");
     std::vector<std::string> lines = NamesLines("17");
     lines[3] = bad;
     const auto [status, message] = ReadFailure(dir, Joined(lines));
     EXPECT_EQ(status, kStatusNamesFileMalformed);
     EXPECT_NE(message.find("line 4"), std::string::npos) << message;
+    // A blank line is named as one, not as a file that ends early.
+    if (bad.find_first_not_of(" \t") == std::string::npos) {
+      EXPECT_NE(
+          message.find("Names.dat, line 4: expected the reserved integer, found a blank line"),
+          std::string::npos)
+          << message;
+    }
   }
   for (const auto& [text, value] : std::vector<std::pair<std::string, int32_t>>{
            {"0", 0}, {"  -3  ", -3}, {"+12", 12}, {"7, 8 host note", 7}}) {
@@ -214,6 +234,34 @@ TEST(CheckInputNotOverwritten, RefusesAnyOutputThatIsTheInputFile) {
   EXPECT_NO_THROW(CheckInputNotOverwritten(ReadNamesFile(dir / "Names.dat"), "Names.dat"));
 }
 
+TEST(CheckInputNotOverwritten, RefusesTheFileNameListItselfAsAnOutput) {
+  TempFolder dir;
+  korva::testing::InDirectory in(dir.Path());
+  WriteWholeFile(dir / "pier.dat", "title\n");
+  std::filesystem::create_symlink("Names.dat", dir.Path() / "names-link");
+  for (const std::string& output :
+       {std::string("Names.dat"), dir / "Names.dat", std::string("./names-link")}) {
+    for (int line : {6, 12, 16}) {
+      SCOPED_TRACE(output + " on line " + std::to_string(line));
+      std::vector<std::string> lines = NamesLines(dir / "pier.dat");
+      lines[line - 1] = output;
+      WriteWholeFile(dir / "Names.dat", Joined(lines));
+      try {
+        CheckInputNotOverwritten(ReadNamesFile("Names.dat"), "Names.dat");
+        FAIL() << "not refused";
+      } catch (const text::InputError& e) {
+        EXPECT_EQ(e.Status(), kStatusNamesFileOverwritesInput);
+        EXPECT_NE(std::string(e.what()).find("Names.dat, line " + std::to_string(line) + ": "),
+                  std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("is the file-name list Names.dat itself"),
+                  std::string::npos)
+            << e.what();
+      }
+    }
+  }
+}
+
 // Two run files on one path would be written over each other (the summary over the report,
 // the progress message over the runtime log) and the run would still end with status 0.
 TEST(CheckOutputsDistinct, RefusesOneFileNamedForTwoRunFiles) {
@@ -231,7 +279,18 @@ TEST(CheckOutputsDistinct, RefusesOneFileNamedForTwoRunFiles) {
       {14, 15, dir / "o/work", dir / "o/./work"},            // the two cap estimation files
       {6, 17, dir / "o/old.out", dir / "o/old.out"},         // a file already there
       {13, 16, "relative.tz", (dir.Path() / "relative.tz").string()},
+      // Links followed to where the file will be, though it is not there yet.
+      {6, 8, dir / "o/pier.out", dir / "o/plot-link"},            // link to the report
+      {6, 8, dir / "o/pier.out", dir / "o/chain-link"},           // link to a link to it
+      {7, 11, dir / "o/sum-link", dir / "o/res-link"},            // two links to one file
+      {9, 10, dir / "o/pier.run", dir / "linked-o/status-link"},  // through a linked folder
   };
+  std::filesystem::create_symlink("pier.out", dir.Path() / "o/plot-link");
+  std::filesystem::create_symlink("plot-link", dir.Path() / "o/chain-link");
+  std::filesystem::create_symlink(dir / "o/new.sum", dir.Path() / "o/sum-link");
+  std::filesystem::create_symlink("../o/new.sum", dir.Path() / "o/res-link");
+  std::filesystem::create_directory_symlink(dir / "o", dir.Path() / "linked-o");
+  std::filesystem::create_symlink("../o/pier.run", dir.Path() / "o/status-link");
   korva::testing::InDirectory in(dir.Path());
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.first) + " and " + std::to_string(c.second));

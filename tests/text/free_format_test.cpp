@@ -306,6 +306,52 @@ TEST(FreeFormatLines, LineNumbersFollowRecordsTextLinesAndItems) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
+// A line beyond the limit is refused with its number when the reader comes to it, whatever
+// comes to it (a text line, a record, blank lines skipped before a value, a quoted text that
+// runs on); lines up to the limit, and lines after the last one read, are no concern.
+TEST(FreeFormatLines, ALineLongerThanTheLimitIsRefusedWithItsNumber) {
+  const std::string longest(kMaxLineLength, '7');
+  const std::string too_long(kMaxLineLength + 1, ' ');
+  const auto join = [](std::initializer_list<std::string_view> parts) {
+    std::string s;
+    for (std::string_view p : parts) s.append(p);
+    return s;
+  };
+  enum Read { kTextLine, kInteger, kText };
+  const struct Case {
+    const char* what;
+    std::string content;
+    Read read;
+    int line;  // 0: read without error
+  } cases[] = {
+      {"a text line", join({too_long, "\n1\n"}), kTextLine, 1},
+      {"the line of a record", join({"1", too_long.substr(1), "\n"}), kInteger, 1},
+      {"a blank line before a value", join({"\n", too_long, "\n1\n"}), kInteger, 2},
+      {"a line inside a quoted text", join({"'PIPE\n", too_long, "\n'\n"}), kText, 2},
+      {"the longest line, and CR LF", join({"1 ", longest.substr(2), "\r\n"}), kInteger, 0},
+      {"a long line after the last record read", join({"1\n", too_long, "\n"}), kInteger, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const ReadStatus status : {kInputFileStatus, kNamesFileStatus}) {
+      FreeFormatReader reader("input.dat", c.content, status);
+      int32_t n = 0;
+      std::string text;
+      try {
+        if (c.read == kTextLine) reader.ReadTextLine("the title");
+        if (c.read == kInteger) reader.ReadRecord({Int(n, "the number")});
+        if (c.read == kText) reader.ReadRecord({Text(text, "the name")});
+        EXPECT_EQ(c.line, 0) << "not refused";
+      } catch (const InputError& e) {
+        EXPECT_EQ(e.Status(), status.malformed);
+        EXPECT_EQ(std::string(e.what()), "input.dat, line " + std::to_string(c.line) +
+                                             ": the line is 65537 characters "
+                                             "long; a line may hold at most 65536 characters");
+      }
+    }
+  }
+}
+
 TEST(FreeFormatStatus, EachReaderReportsTheStatusOfItsFile) {
   // The input data file by default, Names.dat with its own codes, or codes set afterwards.
   struct Case {
@@ -384,10 +430,11 @@ TEST_F(FreeFormatFile, MissingFileOrDirectoryIsUnreadable) {
   const std::string missing = (dir_ / "missing.dat").string();
   const Case cases[] = {
       {missing, false, run::kStatusInputUnreadable,
-       missing + ": cannot be opened for reading (No such file or directory)"},
+       missing + ": cannot be read (No such file or directory)"},
       {missing, true, run::kStatusNamesFileUnreadable,
-       missing + ": cannot be opened for reading (No such file or directory)"},
-      {dir_.string(), false, run::kStatusInputUnreadable, dir_.string() + ": cannot be read"},
+       missing + ": cannot be read (No such file or directory)"},
+      {dir_.string(), false, run::kStatusInputUnreadable,
+       dir_.string() + ": cannot be read (it is a directory, not a regular file)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
