@@ -85,6 +85,13 @@ Vec6 ReactionWithWarnings(run::Run& run, const Vec6& u) {
   return r;
 }
 
+bool AllFinite(const Vec6& v) {
+  for (double x : v) {
+    if (!std::isfinite(x)) return false;
+  }
+  return true;
+}
+
 bool Settled(double err, double n, double total, int32_t iteration, double tol) {
   if (err <= tol || n <= kTinyNorm || total <= kTinyNorm) return true;
   return iteration > kLateIteration && (n <= kTinyNormLate || total <= kTinyNormLate);
@@ -276,6 +283,7 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   bool any_converged = false;
   const bool embedded = control.cap_embedded > 0;
   const int32_t limit = c.max_iter_foundation;
+  bool told_not_finite = false;
   run.runtime.Write("(/,'     GLOBAL ITERATIONS')");
 
   while (tcur <= 1.0) {
@@ -322,18 +330,38 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
           failed = true;
         } else {
           const Vec6 du = MatVec6(k, residual);
+          Vec6 u_next = u, step_next = du_step;
           for (int i = 0; i < 6; ++i) {
-            u[i] += du[i];
-            du_step[i] += du[i];
+            u_next[i] += du[i];
+            step_next[i] += du[i];
           }
           dn = SplitNorms(du);
-          total = SplitNorms(du_step);
-          err_dsp = total.translation != 0.0 ? dn.translation / total.translation : dn.translation;
-          err_rot = total.rotation != 0.0 ? dn.rotation / total.rotation : dn.rotation;
-          run.runtime.Write("(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)", iteration,
-                            err_dsp, err_rot);
-          run.runtime.Write("('ERR1 ',7E13.5)", err_dsp, dn.translation, total.translation);
-          run.runtime.Write("('ERR2 ',7E13.5)", err_rot, dn.rotation, total.rotation);
+          total = SplitNorms(step_next);
+          if (!AllFinite(r) || !AllFinite(u_next) ||
+              !AllFinite({dn.translation, dn.rotation, total.translation, total.rotation, 0, 0})) {
+            // A load far beyond what the numbers can hold (or piles that give no finite force)
+            // leaves no displacement to apply: the iteration fails like a singular one, and the
+            // steps are cut until the analysis ends without a made-up result.
+            if (!told_not_finite) {
+              const char* layout =
+                  "(/,/,5X,'** WARNING **  ','THE CAP DISPLACEMENT IS NOT A FINITE NUMBER:',"
+                  "' THE LOAD STEP FAILS')";
+              run.output_report.Write(layout);
+              run.runtime.Write(layout);
+              told_not_finite = true;
+            }
+            failed = true;
+          } else {
+            u = u_next;
+            du_step = step_next;
+            err_dsp =
+                total.translation != 0.0 ? dn.translation / total.translation : dn.translation;
+            err_rot = total.rotation != 0.0 ? dn.rotation / total.rotation : dn.rotation;
+            run.runtime.Write("(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)", iteration,
+                              err_dsp, err_rot);
+            run.runtime.Write("('ERR1 ',7E13.5)", err_dsp, dn.translation, total.translation);
+            run.runtime.Write("('ERR2 ',7E13.5)", err_rot, dn.rotation, total.rotation);
+          }
         }
       }
       if (failed) {

@@ -1,9 +1,23 @@
 // Sections 3 to 5 of the input data file: load cases, load combinations and distributed load
 // sets.
 
+#include <sstream>
+#include <string>
+
 #include "input/input_reader_sections.h"
+#include "run/status.h"
 
 namespace korva::input {
+
+namespace {
+
+std::string Shown(double v) {
+  std::ostringstream s;
+  s << v;
+  return s.str();
+}
+
+}  // namespace
 
 int SectionReader::ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner) {
   const int line = Rec(owner)
@@ -15,12 +29,36 @@ int SectionReader::ReadAnalysisControl(model::AnalysisControl& c, const std::str
                        .Int(c.max_iter_foundation, "the iteration limit of the foundation analysis")
                        .Int(c.max_iter_pile, "the iteration limit of the pile analysis")
                        .Read();
+  // The cap solver needs at least one iteration of each kind: a limit below 1 would end every
+  // analysis without a solution.
+  if (c.max_iter_foundation < 1) {
+    in_.FailAt(in_.ItemLine(5), run::kStatusInputMalformed,
+               "the iteration limit of the foundation analysis " + owner + " is " +
+                   std::to_string(c.max_iter_foundation) + "; it must be at least 1");
+  }
+  if (c.max_iter_pile < 1) {
+    in_.FailAt(in_.ItemLine(6), run::kStatusInputMalformed,
+               "the iteration limit of the pile analysis " + owner + " is " +
+                   std::to_string(c.max_iter_pile) + "; it must be at least 1");
+  }
   Rec(owner)
       .Real(c.tol_reaction, "the tolerance on the foundation reaction")
       .Real(c.tol_deflection, "the tolerance on the deflections")
       .Real(c.load_factor, "the factor of the load increments")
       .Real(c.min_load_factor, "the minimum factor of the load increments")
       .Read();
+  // The load is applied in steps of this fraction up to the whole load: a first step above 1
+  // would solve no step at all, and a step of 0 (or a smallest step of 0) would never advance.
+  if (!(c.load_factor > 0.0 && c.load_factor <= 1.0)) {
+    in_.FailAt(in_.ItemLine(2), run::kStatusInputMalformed,
+               "the factor of the load increments " + owner + " is " + Shown(c.load_factor) +
+                   "; it must lie above 0 and at most 1 (1 applies the whole load at once)");
+  }
+  if (!(c.min_load_factor > 0.0)) {
+    in_.FailAt(in_.ItemLine(3), run::kStatusInputMalformed,
+               "the minimum factor of the load increments " + owner + " is " +
+                   Shown(c.min_load_factor) + "; it must be greater than 0");
+  }
   return line;
 }
 

@@ -391,3 +391,28 @@ TEST(CapSolver, TheLinesOfOneCaseInTheRunFiles) {
 
 }  // namespace
 }  // namespace korva::group
+
+namespace korva::group {
+namespace {
+
+TEST(CapSolver, ALoadBeyondTheNumbersEndsWithoutAMadeUpResult) {
+  // 1E308 along Y: the cap displacement overflows. The analysis ends as one without a converged
+  // step, with a warning, and no file holds a NaN or an infinity.
+  GroupSpec spec;
+  spec.cases[0].loads = {{0, 1.0e308, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = Analyse(spec);
+  ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
+  EXPECT_TRUE(
+      Has(r.status(), "      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n"))
+      << r.status();
+  EXPECT_TRUE(Has(r.report(),
+                  "** WARNING **  THE CAP DISPLACEMENT IS NOT A FINITE NUMBER: THE "
+                  "LOAD STEP FAILS\n"));
+  for (const std::string& text : {r.report(), r.summary(), r.results(), r.runtime()}) {
+    EXPECT_FALSE(Has(text, "NaN"));
+    EXPECT_FALSE(Has(text, "Infinity"));
+  }
+}
+
+}  // namespace
+}  // namespace korva::group

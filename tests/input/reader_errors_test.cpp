@@ -380,3 +380,34 @@ TEST(ReadInputFileErrors, InputFileIsNeverChanged) {
 
 }  // namespace
 }  // namespace korva::input
+
+namespace korva::input {
+namespace {
+
+TEST(ReadInputFileErrors, ControlValuesTheCapSolverCannotWorkWith) {
+  const int32_t k = run::kStatusInputMalformed;
+  const BadInput cases[] = {
+      Bad("a first load step above the whole load", {{10, "1.0E-5 1.0E-5 1.5 0.001"}}, k,
+          {"base.dat, line 10: the factor of the load increments of load case 1 is 1.5; it must "
+           "lie above 0 and at most 1"}),
+      Bad("a first load step of 0", {{10, "1.0E-5 1.0E-5 0.0 0.001"}}, k,
+          {"base.dat, line 10: the factor of the load increments of load case 1 is 0;"}),
+      Bad("no smallest step", {{22, "1.0E-5 1.0E-5 0.25 0"}}, k,
+          {"base.dat, line 22: the minimum factor of the load increments of load combination 1 "
+           "is 0; it must be greater than 0"}),
+      Bad("no cap iteration", {{9, "0 0 0 1 0 0 100"}}, k,
+          {"base.dat, line 9: the iteration limit of the foundation analysis of load case 1 is "
+           "0; it must be at least 1"}),
+      Bad("no pile iteration", {{21, "0 0 0 1 0 100 -1"}}, k,
+          {"base.dat, line 21: the iteration limit of the pile analysis of load combination 1 "
+           "is -1"}),
+  };
+  for (const BadInput& c : cases) ExpectFatal(c);
+  // The limits themselves are accepted: the whole load at once, one iteration of each.
+  const ReadResult r =
+      ReadText("base.dat", Edit(kBaseInput, {{9, "0 0 0 1 0 1 1"}, {10, "1E-5 1E-5 1.0 1E-9"}}));
+  EXPECT_EQ(r.stop_status, 0) << r.error_stream();
+}
+
+}  // namespace
+}  // namespace korva::input
