@@ -6,30 +6,12 @@
 
 #include "axial/pile_axial_data.h"
 #include "model/input_location.h"
+#include "soil/py_dispatch.h"
 #include "soil/soil_profile.h"
 #include "text/number_text.h"
 
 namespace korva::input {
 namespace {
-
-// The lateral analysis puts node j of a pile at X = head + (j-1) h, h = LENGTH / INC, and a node
-// within rounding of a layer boundary onto the boundary; it stops when a node below the head lies
-// below the deepest layer. This is the same placement, so that the check here refuses exactly the
-// piles that analysis would.
-bool NodesBelowProfile(const soil::SoilProfile& prof, double head, const model::PileProperty& p) {
-  const int32_t nl = prof.nl;
-  const double h = p.length / p.increments;
-  const double tol = 1.0e-9 * std::max({std::abs(p.length), std::abs(head), std::abs(prof.xb[nl])});
-  for (int32_t j = 2; j <= p.increments + 1; ++j) {
-    double x = head + (j - 1) * h;
-    for (int32_t i = 1; i <= nl; ++i) {
-      if (std::abs(x - prof.xt[i]) <= tol) x = prof.xt[i];
-      if (std::abs(x - prof.xb[i]) <= tol) x = prof.xb[i];
-    }
-    if (x > prof.xb[nl]) return true;
-  }
-  return false;
-}
 
 // Whether the lateral analysis of row `g` places its nodes in the soil layers: every pile does,
 // except one that takes all its p-y curves from a user set.
@@ -69,7 +51,8 @@ void CheckPileTipsInProfile(run::Run& run) {
     if (g.property < 1 || g.property > static_cast<int32_t>(m.properties.size())) continue;
     const model::PileProperty& p = m.properties[g.property - 1];
     if (p.increments < 1) continue;
-    if (LateralUsesProfile(m, g) && NodesBelowProfile(prof, g.cor_x, p)) {
+    if (LateralUsesProfile(m, g) &&
+        soil::NodesBelowProfile(prof, g.cor_x, p.length, p.increments)) {
       RefusePileBelowProfile(run, i, g.property);
     }
   }

@@ -1,5 +1,10 @@
 #include "soil/clay_common.h"
 
+#include <string>
+
+#include "soil/criterion_common.h"
+#include "text/format.h"
+
 namespace korva::soil {
 
 int32_t CheckClayStrain(CriterionEnv& env, const NodeSite& site, double e50) {
@@ -15,11 +20,18 @@ int32_t CheckClayStrain(CriterionEnv& env, const NodeSite& site, double e50) {
   env.out.Write(run::kToReport | run::kToRuntime, layout, site.layer, type, site.x, e50, what,
                 site.b);
   env.out.FlushRuntime();
-  env.out.Write(
-      run::kToErrorStream,
-      "(1X,'SOIL LAYER',I3,' (',A,'): AT X =',1P,E12.4,' THE STRAIN AT 50% STRESS (',E11.4,"
-      "') OR THE ',A,' WIDTH (',E11.4,') IS NOT POSITIVE; NO P-Y CURVE CAN BE FORMED')",
-      site.layer, type, site.x, e50, what, site.b);
+  // Name what failed: the strain at 50% stress of the layer (zero or negative), or the width.
+  const std::string value = e50 > 0.0 ? std::string("THE ") + what + " WIDTH, FROM " +
+                                            WidthRecord(env, site) + ", IS " +
+                                            text::Format("(1P,E11.4)", site.b).substr(0, 11)
+                                      : std::string("THE STRAIN AT 50% STRESS IS ") +
+                                            text::Format("(1P,E11.4)", e50).substr(0, 11) +
+                                            (e50 < 0.0 ? " (NEGATIVE)" : " (ZERO)");
+  env.out.Write(run::kToErrorStream,
+                "(1X,A,': SOIL LAYER',I3,' (',A,'), MET BY ',A,' AT X =',1P,E12.4,': ',A,"
+                "'; NO P-Y CURVE CAN BE FORMED')",
+                SoilLayerRecord(env, site.layer), site.layer, type, PileGroupRecord(env), site.x,
+                value);
   return run::kStatusClayCurveUndefined;
 }
 

@@ -4,10 +4,20 @@
 // pile length it stands for.
 
 #include <cstdint>
+#include <string>
 
 #include "soil/criterion_protocol.h"
 
 namespace korva::soil {
+
+// Where in the input data file the soil data of layer `layer` stand: "model.dat, line 57" (the row
+// at the top of the layer), with " and line 58" for its bottom row.
+std::string SoilLayerRecord(const CriterionEnv& env, int32_t layer);
+// The pile being treated with its record: "PILE GROUP 2 (line 38)".
+std::string PileGroupRecord(const CriterionEnv& env);
+// Where the width at a node comes from: the cap record (the cap-level curve), or the cross section
+// of the pile's section at X, e.g. "cross section 1 (line 50)".
+std::string WidthRecord(const CriterionEnv& env, const NodeSite& site);
 
 // Writes `layout` (a warning about the soil data) to the output report and the runtime file,
 // names the pile, the layer and X on the standard error stream with `what`, and returns `status`

@@ -139,6 +139,27 @@ PileSoilContext PileSoilContextFor(const model::ProjectModel& model, int32_t pil
   return c;
 }
 
+double NodeX(const SoilProfile& prof, double head_x, double length, int32_t increments, int32_t j) {
+  const int32_t nl = prof.nl;
+  const double h = length / increments;
+  const double tol =
+      1.0e-9 * std::max({std::abs(length), std::abs(head_x), nl > 0 ? std::abs(prof.xb[nl]) : 0.0});
+  double x = head_x + (j - 1) * h;
+  for (int32_t i = 1; i <= nl; ++i) {
+    if (std::abs(x - prof.xt[i]) <= tol) x = prof.xt[i];
+    if (std::abs(x - prof.xb[i]) <= tol) x = prof.xb[i];
+  }
+  return x;
+}
+
+bool NodesBelowProfile(const SoilProfile& prof, double head_x, double length, int32_t increments) {
+  if (prof.nl < 1 || increments < 1) return false;
+  for (int32_t j = 2; j <= increments + 1; ++j) {
+    if (NodeX(prof, head_x, length, increments, j) > prof.xb[prof.nl]) return true;
+  }
+  return false;
+}
+
 int32_t AssignNodesToLayers(const SoilInputs& in, DispatchState& s, run::MessageLog& log,
                             int32_t fatal_status) {
   const SoilProfile& prof = in.profile;
@@ -155,19 +176,8 @@ int32_t AssignNodesToLayers(const SoilInputs& in, DispatchState& s, run::Message
   s.jf.fill(0);
   s.jl.fill(0);
 
-  // Node positions. A node that lands within rounding of a layer boundary is put exactly on it:
-  // a boundary the engineer placed on a node must act as one (the node takes the lower layer and
-  // the boundary values), and a tip meant to end at the bottom of the profile must not be taken
-  // as reaching below it.
-  const double tol = 1.0e-9 * std::max({std::abs(prop.length), std::abs(s.pile.head_x),
-                                        nl > 0 ? std::abs(prof.xb[nl]) : 0.0});
   for (int32_t j = 1; j <= s.nn; ++j) {
-    double x = s.pile.head_x + (j - 1) * s.h;
-    for (int32_t i = 1; i <= nl; ++i) {
-      if (std::abs(x - prof.xt[i]) <= tol) x = prof.xt[i];
-      if (std::abs(x - prof.xb[i]) <= tol) x = prof.xb[i];
-    }
-    s.node_x[j] = x;
+    s.node_x[j] = NodeX(prof, s.pile.head_x, prop.length, prop.increments, j);
   }
   s.node_x[s.nn + 1] = s.node_x[s.nn] + s.h;
 

@@ -178,6 +178,15 @@ struct DispatchState {
   double stiff_clay_previous_pc = 0.0;
 };
 
+// X of node j (from 1) of a pile with its head at `head_x`, `increments` elements over `length`:
+// X(head) + (j-1) h, put exactly on a layer boundary that it lies within rounding of (a boundary
+// the engineer placed on a node must act as one, and a tip meant to end at the bottom of the
+// profile must not be taken as reaching below it).
+double NodeX(const SoilProfile& prof, double head_x, double length, int32_t increments, int32_t j);
+// Whether a node of such a pile below its head lies below the deepest layer (the pile cannot be
+// analysed on the soil layers).
+bool NodesBelowProfile(const SoilProfile& prof, double head_x, double length, int32_t increments);
+
 // Places the nodes of the current pile (s.pile) along its axis, X(j) = X(head) + (j-1) h, and
 // assigns them to the soil layers (LayerNodeRange): a node belongs to the layer whose top is at or
 // above it and whose bottom is below it (a node on a boundary belongs to the lower layer). A pile

@@ -416,3 +416,41 @@ TEST(CapSolver, ALoadBeyondTheNumbersEndsWithoutAMadeUpResult) {
 
 }  // namespace
 }  // namespace korva::group
+
+namespace korva::group {
+namespace {
+
+TEST(CapSolver, ASoilThatGivesNoCurveNamesItsRecordsAndValue) {
+  GroupSpec spec;
+  spec.soft_clay = true;
+  spec.cases[0].loads = {{0, 1000.0, 0, 0, 0, 0, 0, 0, 0}};
+  std::string input = testing::GroupInput(spec);
+  const std::string rows = "0.0208 3.0 0 0 0 0.02 0 0 0\n0.0208 8.0 0 0 0 0.02 0 0 0\n";
+  ASSERT_NE(input.find(rows), std::string::npos);
+  input.replace(input.find(rows), rows.size(),
+                "0.0208 3.0 0 0 0 -0.01 0 0 0\n0.0208 8.0 0 0 0 -0.01 0 0 0\n");
+  // The lines of the two rows and of the pile record.
+  int row_line = 0, pile_line = 0, line = 0;
+  std::istringstream lines(input);
+  for (std::string l; std::getline(lines, l);) {
+    ++line;
+    if (l.rfind("0.0208 3.0", 0) == 0) row_line = line;
+    if (l == "2 2 1 -1 1 1" && pile_line == 0) pile_line = line;
+  }
+  const GroupRun r = Analyse(input);
+  EXPECT_EQ(r.stop_status, run::kStatusClayCurveUndefined);
+  const std::string message = r.run->error_stream.Text();
+  EXPECT_TRUE(Has(message, "group.dat, line " + std::to_string(row_line) + " and line " +
+                               std::to_string(row_line + 1) +
+                               ": SOIL LAYER  1 (THE SOIL IS A SOFT CLAY), MET BY PILE GROUP 1 "
+                               "(line " +
+                               std::to_string(pile_line) + ") AT X ="))
+      << message;
+  EXPECT_TRUE(Has(message,
+                  ": THE STRAIN AT 50% STRESS IS -1.0000E-02 (NEGATIVE); NO P-Y CURVE "
+                  "CAN BE FORMED"))
+      << message;
+}
+
+}  // namespace
+}  // namespace korva::group
