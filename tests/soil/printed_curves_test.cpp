@@ -196,19 +196,23 @@ TEST(PrintedPyCurves, EachRequestIsDecidedByItsPileTheCapAndTheSoilAtItsDepth) {
       {"a cap-level request at the ground line does not use up the cap-level curve",
        1,
        {{1, 10.0}, {1, 15.0}, {1, 18.0}},
-       {kAtOrAboveGround, kCapLevel, kOnlyOneAtCapLevel}},
+       {kAtOrAboveGround, kCapLevel, kOnlyOneAtCapLevel},
+       {}},
       {"nor does one above the soil top (pile 4: ground line X 2, cap base X 12)",
        1,
        {{4, 8.0}, {4, 11.0}, {4, 12.0}},
-       {kAtOrAboveSoilTop, kCapLevel, kOnlyOneAtCapLevel}},
+       {kAtOrAboveSoilTop, kCapLevel, kOnlyOneAtCapLevel},
+       {}},
       {"without an embedded cap a request above the pile head is an ordinary one",
        0,
        {{1, 15.0}, {1, 18.0}, {1, 10.0}},
-       {kGenerated, kGenerated, kAtOrAboveGround}},
+       {kGenerated, kGenerated, kAtOrAboveGround},
+       {}},
       {"any cap option above 0 embeds the cap",
        2,
        {{1, 15.0}, {1, 18.0}},
-       {kCapLevel, kOnlyOneAtCapLevel}},
+       {kCapLevel, kOnlyOneAtCapLevel},
+       {}},
       {"the ground line of the requested pile decides, not the soil top",
        0,
        {{1, 4.0}, {3, -2.25}, {2, 10.0}, {2, 10.5}},
@@ -223,7 +227,8 @@ TEST(PrintedPyCurves, EachRequestIsDecidedByItsPileTheCapAndTheSoilAtItsDepth) {
       {"a pile row that the model does not give",
        0,
        {{9, 20.0}, {0, 20.0}, {2, 20.0}},
-       {kNoPile, kNoPile, kGenerated}},
+       {kNoPile, kNoPile, kGenerated},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -239,7 +244,9 @@ TEST(PrintedPyCurves, EachRequestIsDecidedByItsPileTheCapAndTheSoilAtItsDepth) {
     ASSERT_EQ(plans.size(), c.kinds.size());
     for (std::size_t i = 0; i < plans.size(); ++i) {
       EXPECT_EQ(plans[i].kind, c.kinds[i]) << "request " << i + 1;
-      if (i < c.layers.size()) EXPECT_EQ(plans[i].layer, c.layers[i]) << "request " << i + 1;
+      if (i < c.layers.size()) {
+        EXPECT_EQ(plans[i].layer, c.layers[i]) << "request " << i + 1;
+      }
     }
   }
 }
