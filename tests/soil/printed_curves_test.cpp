@@ -477,6 +477,25 @@ TEST(PrintedPyCurves, ARequestForAPileTheModelDoesNotGiveIsReportedAndTheOthersP
   EXPECT_EQ(plot[3], "    2    2   17");
 }
 
+TEST(PrintedPyCurves, TheCapLevelCurveIsPrintedOnceUnderEveryCapOption) {
+  KORVA_REQUIRE_LAYOUTS();
+  for (const int32_t cap_option : {1, 2}) {
+    SCOPED_TRACE(cap_option);
+    testing::SoilRun run;
+    HeadingFixtureModel(run);
+    run.model.control.cap_embedded = cap_option;
+    run.model.py_print_requests = {{1, 15.0, {}}};
+    const TableN t = Print(run);
+    ASSERT_EQ(t.status, 0);
+    // The table's two lines, the curve's line, its depth line and the 17 points it announces.
+    EXPECT_EQ(Lines(t.plot).size(), 2u + 1u + 1u + kDefaultCurvePoints) << t.plot;
+    const std::string heading = "DEPTH BELOW GS";
+    const std::size_t first = t.report.find(heading);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(t.report.find(heading, first + 1), std::string::npos) << t.report;
+  }
+}
+
 // Weak rock over soft clay (pile 24 wide, ground line at its head), with a request in the rock
 // and one in the clay at deflections of its own; the weak rock raises MinDeflection to 2.0E-5 b
 // while it forms its curve.
