@@ -3,9 +3,11 @@
 #include "group/cap_estimation.h"
 #include "group/cap_solver.h"
 #include "group/distributed_loads.h"
+#include "group/reduction_factors.h"
 #include "input/echo_text.h"
 #include "report/envelope_report.h"
 #include "report/envelopes.h"
+#include "soil/printed_curves.h"
 #include "soil/py_dispatch.h"
 
 namespace korva::group {
@@ -138,7 +140,7 @@ void WriteEnvelopes(run::Run& run, int32_t which) {
 }  // namespace
 
 void RunAnalyses(run::Run& run, int32_t saved_kpyop) {
-  model::ProjectModel& m = run.model;
+  const model::ProjectModel& m = run.model;
   // The plane analysis has its own cap solver.
   if (m.IsPlane()) return;
   WriteRunHeadings(run);
@@ -156,12 +158,16 @@ void RunAnalyses(run::Run& run, int32_t saved_kpyop) {
     WriteEnvelopes(run, report::kEnvelopeOfCombinations);
   }
 
-  if (saved_kpyop != 0) {
-    m.control.KPYOP = saved_kpyop;
-    run.output_report.Write("(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')");
-    // The requested p-y curves are printed here.
-    if (saved_kpyop == 1) m.control.KPYOP = 0;
-  }
+  if (saved_kpyop != 0) WritePrintedPyCurves(run, saved_kpyop);
+}
+
+void WritePrintedPyCurves(run::Run& run, int32_t kpyop) {
+  run.output_report.Write("(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')");
+  // The print code goes to the printing alone: the model keeps the analysis code 0, so nothing
+  // that runs later takes the run for one that prints its curves.
+  const ReductionFactors& f = run.State<ReductionFactors>();
+  const int32_t status = soil::PrintRequestedPyCurves(run, kpyop, {f.p, f.y});
+  if (status != 0 && run.status == run::kStatusOk) run.status = status;
 }
 
 }  // namespace korva::group

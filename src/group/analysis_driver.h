@@ -14,4 +14,12 @@ namespace korva::group {
 // conditions unwind with run::StopRun.
 void RunAnalyses(run::Run& run, int32_t saved_kpyop);
 
+// Table N, after all analyses of a run whose input p-y print code `kpyop` is not 0 (the space
+// and the plane driver alike): its title, then the requested p-y curves as the dispatch would
+// form them for each pile at that point (the loading of the last analysis, the cycles the run
+// carries, the reduction factors in force). A curve that its criterion cannot form leaves that
+// criterion's status in the run's status word; the other curves are still printed and the run
+// goes on to its end.
+void WritePrintedPyCurves(run::Run& run, int32_t kpyop);
+
 }  // namespace korva::group

@@ -56,6 +56,15 @@ void SectionReader::ReadPyPrintRequests() {
         rec.Real(req.deflections[k], "deflection " + std::to_string(k + 1));
       }
       rec.Read();
+      // The criteria form p for a deflection of 0 or more (the analysis hands them magnitudes):
+      // below 0 a curve would print resistances of no meaning, or none at all.
+      for (size_t k = 0; k < req.deflections.size(); ++k) {
+        if (!(req.deflections[k] < 0.0)) continue;
+        in_.FailAt(in_.ItemLine(k), run::kStatusInputMalformed,
+                   "deflection " + std::to_string(k + 1) + " " + owner + " (" +
+                       Shortest(req.deflections[k]) +
+                       ") is below 0; the curve is printed at deflections of 0 or more");
+      }
     }
   }
 }

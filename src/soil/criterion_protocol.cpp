@@ -134,10 +134,11 @@ int32_t RunCriterionProtocol(CriterionEnv& env, int32_t layer, PyCriterion& crit
       if (site.z < kSurfaceDepth) continue;
       if (env.print) {
         if (pass == 1 && site.z > embedment) break;
-        // Nodes printed as the cap-level curve are not printed again; a criterion without a
-        // cap-level pass (the rocks) prints its own curve there, so that the curve announced in
-        // the report and the plot output file is written.
-        if (pass == 2 && cap_pass && env.cap_option == 1 && site.z <= embedment) continue;
+        // Nodes printed as the cap-level curve are not printed again, whatever the cap option
+        // that ran the cap-level pass (printed twice, a curve would put twice the points it
+        // announces in the plot output file); a criterion without a cap-level pass (the rocks)
+        // prints its own curve there, so that the curve announced is written.
+        if (pass == 2 && cap_pass && site.z <= embedment) continue;
       }
       site.b = site.cap_level ? env.model.cap.width_zz : env.PileWidth(site.x);
       site.first_evaluated = !evaluated;

@@ -152,7 +152,8 @@ TEST(PrepareAnalysis, ProfileWithoutLayersGeneratesNoCurve) {
   EXPECT_NE(report.find("\n\n\n     * TABLE F *   SOIL DATA\n\n       NO SOIL LAYERS DEFINED\n"),
             std::string::npos);
   EXPECT_EQ(report.find("GENERATED INTERNALLY"), std::string::npos);
-  EXPECT_EQ(r.run->plot.Text(), "");
+  // The plot output file holds no generated curve: only Table N, whose one request finds no soil.
+  EXPECT_EQ(r.run->plot.Text(), "     * GENERATED P-Y CURVES *\n         1\n    1    1    0\n");
   EXPECT_EQ(r.model().pile_groups[0].ls_curve, 1);
   EXPECT_TRUE(EndsWith(r.runtime(), kCompletionLine));
 }

@@ -163,6 +163,9 @@ TEST(ReadInputFileErrors, MalformedValueOrEarlyEnd) {
           {"base.dat, line 70: the X position of curve 2 of user p-y curve set 1 (-12.5) is "
            "below that of curve 1 (0); the curves of a set are given in increasing order of X"},
           "PY\n1\n1 2\n0.0\n2\n0.0 0.0\n10.0 1.0\n-12.5\n"),
+      Bad("a negative deflection of a p-y print request", {{62, "3\n0.0 0.5 -0.1"}}, bad,
+          {"base.dat, line 63: deflection 3 of p-y print request 1 (-0.1) is below 0; the curve "
+           "is printed at deflections of 0 or more"}),
       Bad("a settlement that goes back", {{4, "1 3 0 0 0 1 0 0 0 0 1 0"}}, bad,
           {"base.dat, line 67: the settlement of point 2 of user load-settlement curve 1 "
            "(-0.25) is below that of point 1 (0)"},
