@@ -62,7 +62,7 @@ void SectionReader::ReadPyPrintRequests() {
         if (!(req.deflections[k] < 0.0)) continue;
         in_.FailAt(in_.ItemLine(k), run::kStatusInputMalformed,
                    "deflection " + std::to_string(k + 1) + " " + owner + " (" +
-                       Shortest(req.deflections[k]) +
+                       text::NumberText(req.deflections[k]) +
                        ") is below 0; the curve is printed at deflections of 0 or more");
       }
     }

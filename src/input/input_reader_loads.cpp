@@ -1,23 +1,13 @@
 // Sections 3 to 5 of the input data file: load cases, load combinations and distributed load
 // sets.
 
-#include <sstream>
 #include <string>
 
 #include "input/input_reader_sections.h"
 #include "run/status.h"
+#include "text/number_text.h"
 
 namespace korva::input {
-
-namespace {
-
-std::string Shown(double v) {
-  std::ostringstream s;
-  s << v;
-  return s.str();
-}
-
-}  // namespace
 
 int SectionReader::ReadAnalysisControl(model::AnalysisControl& c, const std::string& owner) {
   const int line = Rec(owner)
@@ -51,13 +41,13 @@ int SectionReader::ReadAnalysisControl(model::AnalysisControl& c, const std::str
   // would solve no step at all, and a step of 0 (or a smallest step of 0) would never advance.
   if (!(c.load_factor > 0.0 && c.load_factor <= 1.0)) {
     in_.FailAt(in_.ItemLine(2), run::kStatusInputMalformed,
-               "the factor of the load increments " + owner + " is " + Shown(c.load_factor) +
+               "the factor of the load increments " + owner + " is " + text::NumberText(c.load_factor) +
                    "; it must lie above 0 and at most 1 (1 applies the whole load at once)");
   }
   if (!(c.min_load_factor > 0.0)) {
     in_.FailAt(in_.ItemLine(3), run::kStatusInputMalformed,
                "the minimum factor of the load increments " + owner + " is " +
-                   Shown(c.min_load_factor) + "; it must be greater than 0");
+                   text::NumberText(c.min_load_factor) + "; it must be greater than 0");
   }
   return line;
 }
