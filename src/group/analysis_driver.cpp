@@ -4,8 +4,10 @@
 #include "group/cap_solver.h"
 #include "group/distributed_loads.h"
 #include "input/echo_text.h"
+#include "plane/plane_cap_solver.h"
 #include "report/envelope_report.h"
 #include "report/envelopes.h"
+#include "report/plane_envelope_report.h"
 #include "soil/py_dispatch.h"
 
 namespace korva::group {
@@ -13,6 +15,13 @@ namespace korva::group {
 namespace {
 
 constexpr int32_t kSpaceDofs = 6;
+constexpr int32_t kPlaneDofs = 3;
+
+// The cap solver of the run's analysis type, and its number of degrees of freedom.
+CapSolverFunction SolverOf(const model::ProjectModel& m) {
+  return m.IsPlane() ? CapSolverFunction(plane::SolveCapPlane) : CapSolverFunction(SolveCap);
+}
+int32_t DofsOf(const model::ProjectModel& m) { return m.IsPlane() ? kPlaneDofs : kSpaceDofs; }
 
 void WriteRunHeadings(run::Run& run) {
   const model::ProjectModel& m = run.model;
@@ -70,7 +79,8 @@ void AnalyseCase(run::Run& run, int32_t number) {
   // along the piles and their axial parts at the pile heads.
   const CapLoad case_load = CaseLoadAtOrigin(m, number);
   const bool estimate = lc.estimate_cap_stiffness >= 1;
-  if (estimate) RunFlexibilityPasses(run, number, case_load, kSpaceDofs, SolveCap);
+  const CapSolverFunction solve = SolverOf(m);
+  if (estimate) RunFlexibilityPasses(run, number, case_load, DofsOf(m), solve);
   CapAnalysis analysis;
   analysis.number = number;
   analysis.count = count;
@@ -78,11 +88,11 @@ void AnalyseCase(run::Run& run, int32_t number) {
   CaseDistributedLoads(run, number, lc.scale);
   AxialLoadsAtHeads(run, analysis.load);
   if (estimate) {
-    WriteStiffnessEstimation(run, number, kSpaceDofs);
+    WriteStiffnessEstimation(run, number, DofsOf(m));
     run.runtime.Write("(/,5X,'ANALYSIS DUE TO TOTAL LOAD')");
   }
   run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-  SolveCap(run, analysis);
+  solve(run, analysis);
 
   run.WriteProgress(
       text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)", number, count));
@@ -120,7 +130,7 @@ void AnalyseCombination(run::Run& run, int32_t number) {
   CombinationDistributedLoads(run, number);
   AxialLoadsAtHeads(run, analysis.load);
   run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-  SolveCap(run, analysis);
+  SolverOf(m)(run, analysis);
 
   run.WriteProgress(
       text::Format("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)", number, count));
@@ -128,16 +138,16 @@ void AnalyseCombination(run::Run& run, int32_t number) {
 }
 
 void WriteEnvelopes(run::Run& run, int32_t which) {
-  report::WriteEnvelopeReport(run, which, report::kMinimumEnvelope);
-  report::WriteEnvelopeReport(run, which, report::kMaximumEnvelope);
+  const auto write = run.model.IsPlane() ? report::WritePlaneEnvelopeReport
+                                         : report::WriteEnvelopeReport;
+  write(run, which, report::kMinimumEnvelope);
+  write(run, which, report::kMaximumEnvelope);
 }
 
 }  // namespace
 
 void RunAnalyses(run::Run& run, int32_t saved_kpyop) {
   model::ProjectModel& m = run.model;
-  // The plane analysis has its own cap solver.
-  if (m.IsPlane()) return;
   WriteRunHeadings(run);
   run.State<report::Envelopes>().first = true;
 
