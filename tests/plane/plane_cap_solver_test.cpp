@@ -206,56 +206,16 @@ std::array<double, 3> Solve3(std::array<std::array<double, 3>, 3> a, std::array<
   return x;
 }
 
-// Three rows on straight-line curves: battered either way, the middle one vertical with a
-// rotational spring at its head.
-PlaneSpec LinearBent() {
-  PlaneSpec spec;
-  spec.rows = {RowSpec{.hor = -48.0, .slope = -15.0, .npiles = 2},
-               RowSpec{.connect = 3, .spring = 5.0e8},
-               RowSpec{.vert = 12.0, .hor = 48.0, .slope = 10.0, .npiles = 3}};
-  return spec;
-}
-
-// K = sum over the rows of NPILES T k T^T, with each row's stiffness in its own axes (axial ka;
-// lateral and rotation from the plane pile at unit head motions, with no axial force) and its
-// transform written out here.
-std::array<std::array<double, 3>, 3> BentStiffness(run::Run& run, double ka) {
-  std::array<std::array<double, 3>, 3> k{};
-  const double pi = 2.0 * std::asin(1.0);
-  pile::PileWorkspace ws;
-  for (int32_t g = 1; g <= static_cast<int32_t>(run.model.pile_groups.size()); ++g) {
-    const model::PileGroup& row = run.model.pile_groups[g - 1];
-    const pile::PileContext ctx = pile::PileContextFor(run, g);
-    const double dy = 1.0e-3, dphi = 1.0e-5;
-    const pile::LateralResult a = PlanePileAnalysis(ctx, dy, 0.0, 0.0, ws);
-    const pile::LateralResult b = PlanePileAnalysis(ctx, 0.0, dphi, 0.0, ws);
-    const double local[3][3] = {{ka * row.axial_multiplier, 0.0, 0.0},
-                                {0.0, a.vy / dy, b.vy / dphi},
-                                {0.0, a.my / dy, b.my / dphi}};
-    const double c = std::cos(row.alpha * pi / 180.0), s = std::sin(row.alpha * pi / 180.0);
-    const double x = row.cor_x, y = row.cor_y;
-    // Columns: the cap load of a unit axial force, lateral force and moment at the head.
-    const double t[3][3] = {{c, -s, 0.0}, {s, c, 0.0}, {x * s - y * c, x * c + y * s, 1.0}};
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) {
-        for (int p = 0; p < 3; ++p) {
-          for (int q = 0; q < 3; ++q) k[i][j] += row.npiles * t[i][p] * local[p][q] * t[j][q];
-        }
-      }
-    }
-  }
-  return k;
-}
-
 TEST(PlaneCapSolver, ALinearBentMovesByTheInverseOfItsStiffness) {
-  PlaneSpec spec = LinearBent();
+  PlaneSpec spec = testing::LinearBent();
   // Small loads: the axial forces they give the piles barely change their lateral stiffness.
   spec.cases[0].loads = {{500.0, 200.0, 3000.0, 0, 0, 0, 0, 0, 0}};
   const GroupRun r = AnalysePlane(spec);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   const std::vector<PlaneRecord> rec = ReadPlaneResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
-  const std::array<double, 3> expected = Solve3(BentStiffness(*r.run, spec.ka), rec[0].load);
+  const std::array<double, 3> expected =
+      Solve3(testing::BentStiffness(*r.run, spec.ka), rec[0].load);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(rec[0].displacement[i], expected[i], 1e-4 * std::abs(expected[i]))
         << "component " << i + 1;
@@ -266,7 +226,7 @@ TEST(PlaneCapSolver, ALinearBentMovesByTheInverseOfItsStiffness) {
 TEST(PlaneCapSolver, StaticsOfNonlinearBentsAndAnAxialLoadAtTheHeads) {
   // Rows in a soft clay under loads that bend the piles well into their curves; one case adds a
   // global distributed load along the rows with its axial part carried to the heads.
-  PlaneSpec spec = LinearBent();
+  PlaneSpec spec = testing::LinearBent();
   spec.soft_clay = true;
   spec.load_sets = {{{0.0, 20.0}, {300.0, 5.0}}};
   PlaneCase loaded;
@@ -349,7 +309,7 @@ TEST(PlaneCapSolver, AHorizontalRowCarriesTheHorizontalLoadAxially) {
 }
 
 TEST(PlaneCapSolver, AZeroLoadLeavesTheCapWhereItIs) {
-  PlaneSpec spec = LinearBent();
+  PlaneSpec spec = testing::LinearBent();
   spec.soft_clay = true;
   spec.cases[0].loads.clear();
   spec.cases[0].load_factor = 0.25;
@@ -413,7 +373,7 @@ TEST(PlaneCapSolver, APinnedRowAtTheOriginGivesTheRotationNoStiffness) {
 TEST(PlaneCapSolver, RowsThatNeverSettleStillSayTheCapDidNotConverge) {
   // One solve per pile analysis: every evaluation ends with "NO CLOSURE OF A LLP". Unlike the
   // space solver, the plane solver still writes its own warning on the cap.
-  PlaneSpec spec = LinearBent();
+  PlaneSpec spec = testing::LinearBent();
   spec.cases[0].loads = {{500.0, 200.0, 0, 0, 0, 0, 0, 0, 0}};
   spec.cases[0].max_iter_pile = 1;
   spec.cases[0].min_load_factor = 0.3;

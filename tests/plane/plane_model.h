@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "../group/group_model.h"
+#include "pile/pile_workspace.h"
+#include "plane/row_response.h"
 
 namespace korva::plane::testing {
 
@@ -218,6 +220,47 @@ inline std::array<double, 3> RowForcesAtOrigin(const PlaneRecord& rec,
     sum[2] += n * (m + g.cor_x * fy - g.cor_y * fx);
   }
   return sum;
+}
+
+// Three rows on straight-line curves: battered either way, the middle one vertical with a
+// rotational spring at its head.
+inline PlaneSpec LinearBent() {
+  PlaneSpec spec;
+  spec.rows = {RowSpec{.hor = -48.0, .slope = -15.0, .npiles = 2},
+               RowSpec{.connect = 3, .spring = 5.0e8},
+               RowSpec{.vert = 12.0, .hor = 48.0, .slope = 10.0, .npiles = 3}};
+  return spec;
+}
+
+// K = sum over the rows of NPILES T k T^T, with each row's stiffness in its own axes (axial ka;
+// lateral and rotation from the plane pile at unit head motions, with no axial force) and its
+// transform written out here.
+inline std::array<std::array<double, 3>, 3> BentStiffness(run::Run& run, double ka) {
+  std::array<std::array<double, 3>, 3> k{};
+  const double pi = 2.0 * std::asin(1.0);
+  pile::PileWorkspace ws;
+  for (int32_t g = 1; g <= static_cast<int32_t>(run.model.pile_groups.size()); ++g) {
+    const model::PileGroup& row = run.model.pile_groups[g - 1];
+    const pile::PileContext ctx = pile::PileContextFor(run, g);
+    const double dy = 1.0e-3, dphi = 1.0e-5;
+    const pile::LateralResult a = PlanePileAnalysis(ctx, dy, 0.0, 0.0, ws);
+    const pile::LateralResult b = PlanePileAnalysis(ctx, 0.0, dphi, 0.0, ws);
+    const double local[3][3] = {{ka * row.axial_multiplier, 0.0, 0.0},
+                                {0.0, a.vy / dy, b.vy / dphi},
+                                {0.0, a.my / dy, b.my / dphi}};
+    const double c = std::cos(row.alpha * pi / 180.0), s = std::sin(row.alpha * pi / 180.0);
+    const double x = row.cor_x, y = row.cor_y;
+    // Columns: the cap load of a unit axial force, lateral force and moment at the head.
+    const double t[3][3] = {{c, -s, 0.0}, {s, c, 0.0}, {x * s - y * c, x * c + y * s, 1.0}};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        for (int p = 0; p < 3; ++p) {
+          for (int q = 0; q < 3; ++q) k[i][j] += row.npiles * t[i][p] * local[p][q] * t[j][q];
+        }
+      }
+    }
+  }
+  return k;
 }
 
 }  // namespace korva::plane::testing
