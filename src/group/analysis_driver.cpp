@@ -138,8 +138,8 @@ void AnalyseCombination(run::Run& run, int32_t number) {
 }
 
 void WriteEnvelopes(run::Run& run, int32_t which) {
-  const auto write = run.model.IsPlane() ? report::WritePlaneEnvelopeReport
-                                         : report::WriteEnvelopeReport;
+  const auto write =
+      run.model.IsPlane() ? report::WritePlaneEnvelopeReport : report::WriteEnvelopeReport;
   write(run, which, report::kMinimumEnvelope);
   write(run, which, report::kMaximumEnvelope);
 }

@@ -31,7 +31,7 @@ inline constexpr int32_t kPilesNotConverged = 6;
 inline constexpr int32_t kSingularStiffness = 7;
 
 struct CapSolution {
-  Vec6 u{};                // cap displacement of the reported state
+  Vec6 u{};  // cap displacement of the reported state
   // The foundation reaction at the origin as the force of the piles on the cap (opposite to the
   // load at equilibrium): in the space solver that of the last evaluation, in the plane solver
   // that of the last converged state (its first three components).

@@ -18,7 +18,6 @@ constexpr double kEmbedmentTolerance = double(1.0e-6f);
 // Below this the cap has not moved horizontally and meets no passive resistance.
 constexpr double kNoHorizontalMovement = 1.0e-14;
 
-
 // One pile of the group, its context built once for the evaluations that follow: the run's data,
 // the effective reduction factors of the row and the cap deflection in force.
 class PileEvaluator {

@@ -262,8 +262,8 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
         plane ? PlaneSectionStressAndRatios(sections, s.property, d, s.axial, s.plane_y.moment[m],
                                             s.plane_y.shear[m], bending_rf, shear_rf)
               : SectionStressAndRatios(sections, s.property, d, s.axial, s.plane_y.moment[m],
-                                       s.plane_z.moment[m], s.plane_y.shear[m],
-                                       s.plane_z.shear[m], bending_rf, shear_rf);
+                                       s.plane_z.moment[m], s.plane_y.shear[m], s.plane_z.shear[m],
+                                       bending_rf, shear_rf);
     s.stress[m] = r.stress;
     s.bending_ratio[m] = r.bending_ratio;
     s.shear_ratio[m] = r.shear_ratio;

@@ -86,9 +86,8 @@ void PrintRow(run::Run& run, int32_t g, const RowResponse& row, pile::PileWorksp
   in.global.stress = s.head_stress;
   nodes.resize(s.n + 1);
   for (int32_t m = pile::kHeadIndex; m <= s.n + 4; ++m) {
-    nodes[m - pile::kHeadIndex] = {s.plane_y.y[m],        s.plane_y.moment[m],
-                                   s.plane_y.shear[m],    s.plane_y.reaction[m],
-                                   s.stress[m],           s.plane_y.ei[m],
+    nodes[m - pile::kHeadIndex] = {s.plane_y.y[m],        s.plane_y.moment[m], s.plane_y.shear[m],
+                                   s.plane_y.reaction[m], s.stress[m],         s.plane_y.ei[m],
                                    s.bending_ratio[m],    s.shear_ratio[m]};
   }
   in.nodes = nodes;

@@ -17,9 +17,7 @@ constexpr double kRotationStep = double(1.0e-8f);
 // A ground line this close above the pile heads does not embed the cap.
 constexpr double kEmbedmentTolerance = 1.0e-6;
 
-int32_t RowCount(const run::Run& run) {
-  return static_cast<int32_t>(run.model.pile_groups.size());
-}
+int32_t RowCount(const run::Run& run) { return static_cast<int32_t>(run.model.pile_groups.size()); }
 
 // The transform of row g (1-based) from its head position and its batter in radians.
 Mat3 TransformOf(run::Run& run, int32_t g) {
@@ -34,8 +32,7 @@ Mat3 TransformOf(run::Run& run, int32_t g) {
 template <class F>
 Mat3 ForwardDifferences(run::Run& run, const Vec3& u, const Vec3& at_u, F&& f) {
   const double steps[3] = {PlaneTranslationStep(run.model.control.units_code),
-                           PlaneTranslationStep(run.model.control.units_code),
-                           PlaneRotationStep()};
+                           PlaneTranslationStep(run.model.control.units_code), PlaneRotationStep()};
   Mat3 k{};
   Vec3 w = u;
   for (int j = 0; j < 3; ++j) {
@@ -73,7 +70,8 @@ Vec3 SumPileReactionsPlane(run::Run& run, const Vec3& u, const RowPrinter& print
 }
 
 Mat3 PlaneTangent(run::Run& run, const Vec3& u, const Vec3& r0) {
-  return ForwardDifferences(run, u, r0, [&](const Vec3& w) { return SumPileReactionsPlane(run, w); });
+  return ForwardDifferences(run, u, r0,
+                            [&](const Vec3& w) { return SumPileReactionsPlane(run, w); });
 }
 
 Vec3 PlaneCapResistance(run::Run& run, const Vec3& u) {

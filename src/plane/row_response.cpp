@@ -13,17 +13,16 @@ pile::LateralResult PlanePileAnalysis(const pile::PileContext& pile, double ul, 
   return pile::LateralPileAnalysis(pile, head, ws, pile::LateralAnalysis::kPlane);
 }
 
-RowResponse PlaneRowResponse(const pile::PileContext& pile, const Mat3& t, const Vec3& u,
-                             bool warn, pile::PileWorkspace& ws) {
+RowResponse PlaneRowResponse(const pile::PileContext& pile, const Mat3& t, const Vec3& u, bool warn,
+                             pile::PileWorkspace& ws) {
   RowResponse r;
   const model::PileGroup& row = pile.row;
   const Vec3 local = ApplyTransposed(t, u);
   r.local_displacement = local;
 
-  const double pa =
-      pile::AxialHeadForce(pile::LoadSettlementCurveOf(pile), pile.pile, local[0], warn,
-                           r.head.failures) *
-      row.axial_multiplier;
+  const double pa = pile::AxialHeadForce(pile::LoadSettlementCurveOf(pile), pile.pile, local[0],
+                                         warn, r.head.failures) *
+                    row.axial_multiplier;
   pile::LateralResult lateral = PlanePileAnalysis(pile, local[1], local[2], pa, ws);
   r.head.status = lateral.status;
   r.head.not_converged = lateral.not_converged;

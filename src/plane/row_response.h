@@ -43,7 +43,7 @@ struct RowResponse {
 // The row `pile.pile` with transform `t` under cap displacement `u`, in workspace `ws`. `warn`
 // is the warnings switch of the cap solver: a head beyond an end of the load-settlement curve is
 // then counted and its warning kept. With a nonzero status the forces are 0.
-RowResponse PlaneRowResponse(const pile::PileContext& pile, const Mat3& t, const Vec3& u,
-                             bool warn, pile::PileWorkspace& ws);
+RowResponse PlaneRowResponse(const pile::PileContext& pile, const Mat3& t, const Vec3& u, bool warn,
+                             pile::PileWorkspace& ws);
 
 }  // namespace korva::plane

@@ -22,17 +22,17 @@ constexpr int kDepthLabelColumn = 5, kDepthLabelWidth = 5;  // records 6 and 8
 
 // The records of one form: how many values each holds and where they stand.
 struct RecordShape {
-  int displacements;      // records 1 and 3
-  int forces;             // records 2 and 4, the stress included
-  RecordColumns top;      // records 1 to 4
-  int items;              // records 5 to 8
-  RecordColumns extreme;  // records 5 and 7
+  int displacements;                         // records 1 and 3
+  int forces;                                // records 2 and 4, the stress included
+  RecordColumns top;                         // records 1 to 4
+  int items;                                 // records 5 to 8
+  RecordColumns extreme;                     // records 5 and 7
   int first_depth, depth_width, depth_step;  // records 6 and 8
 };
-constexpr RecordShape kSpaceRecords{6, 7, {5, 6, 17, 12, 14}, kNodeItems, {1, 8, 11, 11, 11},
-                                    13, 9, 11};
-constexpr RecordShape kPlaneRecords{3, 4, {5, 6, 17, 12, 14}, kPlaneNodeItems, {1, 8, 11, 12, 12},
-                                    13, 10, 12};
+constexpr RecordShape kSpaceRecords{6, 7, {5, 6, 17, 12, 14}, kNodeItems, {1, 8, 11, 11, 11}, 13,
+                                    9, 11};
+constexpr RecordShape kPlaneRecords{
+    3, 4, {5, 6, 17, 12, 14}, kPlaneNodeItems, {1, 8, 11, 12, 12}, 13, 10, 12};
 
 const char* const kRecordNames[8] = {
     "record 1 (global pile-top displacements)", "record 2 (global pile-top forces and stress)",

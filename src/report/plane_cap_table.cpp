@@ -13,8 +13,7 @@ void WriteThree(text::TextOut& out, int margin, const std::array<double, 6>& val
 }
 
 void WriteTableLines(text::TextOut& out, const model::UnitLabels& u, bool envelope,
-                     const std::array<double, 6>& load,
-                     const std::array<double, 6>& displacement) {
+                     const std::array<double, 6>& load, const std::array<double, 6>& displacement) {
   const int margin = envelope ? 8 : 10;
   out.Write("(/,/,/,5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
   out.Write("(/,/,5X,'* EQUIVALENT CONC. LOAD AT ORIGIN *')");

@@ -53,7 +53,8 @@ void WritePlaneEnvelopeReport(run::Run& run, int32_t which, int32_t kind) {
     const size_t count = static_cast<size_t>(layout.Nodes());
     for (size_t k = 0; k < count; ++k) {
       // A row whose nodes never entered the envelopes shows zeros.
-      const NodeEnvelopeItems row = k < envelope_rows.size() ? envelope_rows[k] : NodeEnvelopeItems{};
+      const NodeEnvelopeItems row =
+          k < envelope_rows.size() ? envelope_rows[k] : NodeEnvelopeItems{};
       NodeItems items{};
       for (int i = 0; i < kItemsWithoutRatios; ++i) items[i] = row[i];
       items[kBendingRatio] = row[kFirstEnvelopeRatio];

@@ -147,10 +147,10 @@ void WriteAlongPileTable(run::Run& run, int32_t rows, bool combination, bool max
   out.Write(maxima ? "(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')"
                    : "(/,7X,'* MINIMUM VALUES AND LOCATIONS *')");
   out.Write(combination ? kAlongPileHeadingWithRatios : kAlongPileHeading, u.LengthUnit,
-            MomentPieces(u), u.ForceUnit3, PerLengthPieces(u), StressPieces(u),
-            RigidityPieces(u));
+            MomentPieces(u), u.ForceUnit3, PerLengthPieces(u), StressPieces(u), RigidityPieces(u));
 
-  const size_t items = static_cast<size_t>(combination ? kPlaneNodeItems : kPlaneItemsWithoutRatios);
+  const size_t items =
+      static_cast<size_t>(combination ? kPlaneNodeItems : kPlaneItemsWithoutRatios);
   const std::vector<PileResultsRecords> records =
       ReadPileResultsWork(run, rows, ResultsRecordForm::kPlane);
   ColumnExtremes extremes;

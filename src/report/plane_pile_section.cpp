@@ -184,8 +184,8 @@ bool WritePlanePrintPass(run::Run& run, const PlaneRowPrintInput& row,
   }
 
   WritePlaneAlongPileExtremes(run, pile_results_work, row.row, nodes, row.h);
-  MergePileTopEnvelope(envelopes, row.row, ToPileTopValues(row.global),
-                       ToPileTopValues(row.local), first_envelope);
+  MergePileTopEnvelope(envelopes, row.row, ToPileTopValues(row.global), ToPileTopValues(row.local),
+                       first_envelope);
   std::array<NodeItems, model::kMaxPileIncrements + 1> items;
   for (size_t k = 0; k < count; ++k) items[k] = ToNodeItems(values[k]);
   MergeNodeEnvelope(envelopes, row.row, std::span<const NodeItems>(items.data(), count),

@@ -386,7 +386,8 @@ TEST(PlaneCapSolver, RowsThatNeverSettleStillSayTheCapDidNotConverge) {
   EXPECT_TRUE(Has(r.report(),
                   "\n\n     ** WARNING **  PILE CAP DISPL DOES NOT CONVERGE AFTER,    5  "
                   "ITERATIONS\n"));
-  EXPECT_TRUE(Has(r.status(), "      ANALYSIS DUE TO TOTAL LOAD\n    6 NO CONVERGENCE ON PILES   \n"))
+  EXPECT_TRUE(
+      Has(r.status(), "      ANALYSIS DUE TO TOTAL LOAD\n    6 NO CONVERGENCE ON PILES   \n"))
       << r.status();
   EXPECT_FALSE(Has(r.report(), "* TABLE L *"));
 }
@@ -412,8 +413,7 @@ TEST(PlaneCapSolver, ARowBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
                   "\n     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!\n"
                   "\n     ** WARNING **  APPARENT FAILURE IN BEARING       PILE GROUP    1\n"));
   EXPECT_FALSE(Has(r.report(), "TORSION"));
-  EXPECT_EQ(r.run->State<group::GroupEvaluationState>().errors.state,
-            group::kCapErrorPilesMayFail);
+  EXPECT_EQ(r.run->State<group::GroupEvaluationState>().errors.state, group::kCapErrorPilesMayFail);
   ExpectStatics(r, 1e-5);
 }
 

@@ -43,11 +43,10 @@ TEST(PlaneEmbeddedCap, TheResistanceFromTheGroundLineAndTheCapBase) {
   const double f10 = 0.5 * 50.0 * 10.0;
   const double m10 = 10.0 * 50.0 * (10.0 / 3.0 - 5.0) * 0.5;
   const Case cases[] = {
-      {-30.0, 0.2, {0.0, -f30, m30}},
-      {-30.0, -0.2, {0.0, f30, -m30}},
-      {-10.0, 0.0, {0.0, -f10, m10}},  // no horizontal movement: the positive sign
+      {-30.0, 0.2, {0.0, -f30, m30}},  {-30.0, -0.2, {0.0, f30, -m30}},
+      {-10.0, 0.0, {0.0, -f10, m10}},   // no horizontal movement: the positive sign
       {-0.5e-6, 0.2, {0.0, 0.0, 0.0}},  // the ground less than 1.0E-6 above the heads
-      {12.0, 0.2, {0.0, 0.0, 0.0}},    // the ground below the heads
+      {12.0, 0.2, {0.0, 0.0, 0.0}},     // the ground below the heads
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ground);

@@ -112,7 +112,8 @@ TEST(PlaneEstimation, ALinearBentGivesItsStiffnessAtEveryLevel) {
     EXPECT_EQ(r2[0], level);
     const double moment = 2000.0 * spec.cases[0].levels[level - 1];
     EXPECT_NEAR(r1[1], moment, 1e-5 * moment);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(r2[1 + i], r1[2 + i] / r1[1], 1e-7 * std::abs(r2[1 + i]));
+    for (int i = 0; i < 3; ++i)
+      EXPECT_NEAR(r2[1 + i], r1[2 + i] / r1[1], 1e-7 * std::abs(r2[1 + i]));
     for (int i = 5; i < 8; ++i) EXPECT_EQ(r1[i], 0.0);
     for (int i = 4; i < 7; ++i) EXPECT_EQ(r2[i], 0.0);
     // The same column in the first file (block of DOF 3).
@@ -135,18 +136,17 @@ TEST(PlaneEstimation, ASingularStiffnessInTheFirstStepOfAnEstimationPass) {
   spec.cases[0].levels = {0.5, 1.0};
   const GroupRun r = AnalyseWithWorkFiles(spec, dir / "row.cap1", dir / "row.cap2");
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
-  EXPECT_EQ(r.status(),
-            "COMPUTATION RESULTS\nPLANE TEST MODEL" + std::string(64, ' ') +
-                "\nLOAD CASES RESULTS \nLOAD CASE :     1\n"
-                "      DOF :     1 POINT :     1\n    7 SINGULAR STIFFNESS MATRIX \n"
-                "      DOF :     1 POINT :     2\n    7 SINGULAR STIFFNESS MATRIX \n"
-                "      DOF :     2 POINT :     1\n    7 SINGULAR STIFFNESS MATRIX \n"
-                "      DOF :     2 POINT :     2\n    7 SINGULAR STIFFNESS MATRIX \n"
-                "      DOF :     3 POINT :     1\n"
-                "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO\n"
-                "      DOF :     3 POINT :     2\n"
-                "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO\n"
-                "      ANALYSIS DUE TO TOTAL LOAD\n    7 SINGULAR STIFFNESS MATRIX \n");
+  EXPECT_EQ(r.status(), "COMPUTATION RESULTS\nPLANE TEST MODEL" + std::string(64, ' ') +
+                            "\nLOAD CASES RESULTS \nLOAD CASE :     1\n"
+                            "      DOF :     1 POINT :     1\n    7 SINGULAR STIFFNESS MATRIX \n"
+                            "      DOF :     1 POINT :     2\n    7 SINGULAR STIFFNESS MATRIX \n"
+                            "      DOF :     2 POINT :     1\n    7 SINGULAR STIFFNESS MATRIX \n"
+                            "      DOF :     2 POINT :     2\n    7 SINGULAR STIFFNESS MATRIX \n"
+                            "      DOF :     3 POINT :     1\n"
+                            "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO\n"
+                            "      DOF :     3 POINT :     2\n"
+                            "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO\n"
+                            "      ANALYSIS DUE TO TOTAL LOAD\n    7 SINGULAR STIFFNESS MATRIX \n");
   EXPECT_TRUE(Has(r.report(),
                   "         N       FORCE,LBS     VERT. DISP,IN    HOR. DISP Y,IN    ROTATION "
                   "Z,RAD\n         1     NO CONVERGENCE ON PILE CAP\n"
@@ -154,7 +154,8 @@ TEST(PlaneEstimation, ASingularStiffnessInTheFirstStepOfAnEstimationPass) {
       << r.report();
   // The second work file of DOF 2: -N and zeros; the first: the unit column at every point.
   EXPECT_EQ(testing::LinesOf(korva::testing::ReadWholeFile(dir / "row.cap2")).size(), 4u);
-  for (const std::string& line : testing::LinesOf(korva::testing::ReadWholeFile(dir / "row.cap2"))) {
+  for (const std::string& line :
+       testing::LinesOf(korva::testing::ReadWholeFile(dir / "row.cap2"))) {
     const std::vector<double> v = Numbers(line);
     EXPECT_LT(v[0], 0.0);
     for (std::size_t i = 1; i < v.size(); ++i) EXPECT_EQ(v[i], 0.0);

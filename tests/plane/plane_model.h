@@ -104,8 +104,8 @@ inline std::string PlaneInput(const PlaneSpec& p) {
     for (double v : c.levels) in << Num(v) << "\n";
   }
   in << "COMBINATIONS\n"
-     << p.combinations.size() << " " << p.combination_envelopes << " "
-     << p.envelope_print_option << " " << p.envelope_print_interval << "\n";
+     << p.combinations.size() << " " << p.combination_envelopes << " " << p.envelope_print_option
+     << " " << p.envelope_print_interval << "\n";
   for (const CombinationSpec& c : p.combinations) {
     in << "0 0 0 1 0 100 100\n";
     in << "1.0E-5 1.0E-6 " << Num(c.load_factor) << " " << Num(c.min_load_factor) << "\n";

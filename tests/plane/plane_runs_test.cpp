@@ -43,8 +43,8 @@ TEST(PlaneRuns, TheExamplesRunToTheirCompletionInEquilibrium) {
     std::size_t analyses;  // load cases and combinations
     std::size_t envelope_reports;
   };
-  for (const Example& e : {Example{"plane-two-rows.dat", 1, 0},
-                           Example{"plane-battered-bent.dat", 4, 4}}) {
+  for (const Example& e :
+       {Example{"plane-two-rows.dat", 1, 0}, Example{"plane-battered-bent.dat", 4, 4}}) {
     SCOPED_TRACE(e.file);
     const GroupRun r = testing::Analyse(korva::plane::Example(e.file));
     ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
@@ -65,8 +65,7 @@ TEST(PlaneRuns, TheExamplesRunToTheirCompletionInEquilibrium) {
     ASSERT_EQ(records.size(), tables);
     for (const PlaneRecord& rec : records) {
       if (rec.envelope) continue;
-      const std::array<double, 3> sum =
-          testing::RowForcesAtOrigin(rec, r.run->model.pile_groups);
+      const std::array<double, 3> sum = testing::RowForcesAtOrigin(rec, r.run->model.pile_groups);
       double scale = 0.0;
       for (double v : rec.load) scale = std::max(scale, std::abs(v));
       for (int i = 0; i < 3; ++i) EXPECT_NEAR(sum[i], rec.load[i], 1e-5 * scale) << i + 1;

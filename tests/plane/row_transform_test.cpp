@@ -16,7 +16,7 @@ TEST(RowTransform, HeadMotionAndHeadForcesOfBatteredRows) {
   };
   const double pi = 2.0 * std::asin(1.0);
   const Row rows[] = {{0.0, 0.0, 0.0}, {6.0, -48.0, -15.0}, {-3.0, 30.0, 20.0}, {0.0, 12.0, 90.0}};
-  const Vec3 u = {0.02, -0.05, 1.5e-3};  // UV, UH, Utheta
+  const Vec3 u = {0.02, -0.05, 1.5e-3};   // UV, UH, Utheta
   const Vec3 f = {1.0e5, -2.0e3, 4.0e4};  // axial force, lateral force, moment at the head
   for (const Row& r : rows) {
     SCOPED_TRACE(r.degrees);

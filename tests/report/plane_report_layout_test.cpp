@@ -70,7 +70,11 @@ TEST(PlaneReportLayout, EnvelopeReportsOfCasesAndCombinations) {
   };
   const Scenario scenarios[] = {
       {"plane_envelope_cases", 1, kEnvelopeOfCases, {2, 7, false}, {1, 1, false}, {1, 2, 2}},
-      {"plane_envelope_combinations", 2, kEnvelopeOfCombinations, {2, 2, true}, {0, 1, true},
+      {"plane_envelope_combinations",
+       2,
+       kEnvelopeOfCombinations,
+       {2, 2, true},
+       {0, 1, true},
        {1, 1, 3}},
   };
   for (const Scenario& s : scenarios) {
