@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../run/run_test_support.h"
 #include "group/group_evaluation.h"
 #include "plane/plane_evaluation.h"
 #include "plane/row_response.h"
@@ -418,11 +419,17 @@ TEST(PlaneCapSolver, ARowBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
 }
 
 TEST(PlaneCapSolver, ARowBelowTheDeepestLayerEndsTheRunWithStatus13) {
+  // The run holds only a combination (of no load case): its first evaluation meets the piles
+  // below the soil. The progress file keeps the last iteration message, which the plane solver
+  // writes in its load-case form for a combination too.
+  korva::testing::TempFolder dir;
   PlaneSpec spec;
   spec.soft_clay = true;
   spec.clay_bottom = 400.0;  // the piles reach 600
-  spec.cases[0].loads = {{1.0e4, 1.0e3, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = AnalysePlane(spec);
+  spec.cases.clear();
+  spec.combinations = {{.name = "NOTHING"}};
+  const GroupRun r = testing::AnalysePlaneWith(
+      spec, [&](run::RunFiles& files) { files.progress = dir / "bent.progress"; });
   EXPECT_EQ(r.stop_status, run::kStatusPlanePileBelowSoil);
   EXPECT_EQ(r.run->status, run::kStatusPlanePileBelowSoil);
   const std::string message =
@@ -430,7 +437,11 @@ TEST(PlaneCapSolver, ARowBelowTheDeepestLayerEndsTheRunWithStatus13) {
       "THE\n     BOTTOM OF THE DEEPEST LAYER.\n";
   EXPECT_TRUE(Has(r.report(), message)) << r.report();
   EXPECT_TRUE(Has(r.runtime(), message));
-  EXPECT_FALSE(Has(r.status(), "ANALYSIS COMPLETED"));
+  EXPECT_EQ(r.status(), "COMPUTATION RESULTS\nPLANE TEST MODEL" + std::string(64, ' ') +
+                            "\nLOAD COMBINATIONS RESULTS \nLOAD COMB. :     1\n"
+                            "      ANALYSIS DUE TO TOTAL LOAD\n");
+  EXPECT_EQ(korva::testing::ReadWholeFile(dir / "bent.progress"),
+            "- ANALYSIS FOR LOAD CASE   1/  1\n STEP:    1 TCUR:    1.0000 ITERATION:    1\n\n");
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "../run/run_test_support.h"
-#include "input/input_reader.h"
-#include "input/prepare.h"
 #include "plane_model.h"
-#include "text/free_format.h"
 
 namespace korva::plane {
 namespace {
@@ -28,18 +25,10 @@ bool Has(const std::string& text, const std::string& part) {
 // A model analysed with its cap estimation work files on disk.
 GroupRun AnalyseWithWorkFiles(const PlaneSpec& spec, const std::string& cap1,
                               const std::string& cap2) {
-  GroupRun r;
-  r.run->error_stream.UseStream(nullptr);
-  r.run->files.cap_work_1 = cap1;
-  r.run->files.cap_work_2 = cap2;
-  text::FreeFormatReader in("bent.dat", testing::PlaneInput(spec));
-  try {
-    input::ReadInputFile(*r.run, in);
-    input::PrepareAnalysis(*r.run);
-  } catch (const run::StopRun& stop) {
-    r.stop_status = stop.status;
-  }
-  return r;
+  return testing::AnalysePlaneWith(spec, [&](run::RunFiles& files) {
+    files.cap_work_1 = cap1;
+    files.cap_work_2 = cap2;
+  });
 }
 
 // The stiffness matrix of level `level` as the results data file holds it.
@@ -173,6 +162,31 @@ TEST(PlaneEstimation, ASingularStiffnessInTheFirstStepOfAnEstimationPass) {
                   "                    K11               K22               K33\n"
                   "                     1.00000           1.00000           1.00000     \n"))
       << r.report();
+}
+
+TEST(PlaneEstimation, PointsWhoseRowsNeverSettleKeepTheirPlaceInTheTables) {
+  // One solve per pile analysis: no point reaches a solution (code 6), and each still writes its
+  // records, so that the tables of its degree of freedom and the stiffness matrices can be formed
+  // and the run goes on to its end.
+  PlaneSpec spec = testing::LinearBent();
+  spec.cases[0].loads = {{300.0, 0, 0, 0, 0, 0, 0, 0, 0}};
+  spec.cases[0].max_iter_pile = 1;
+  spec.cases[0].max_iter_foundation = 2;
+  spec.cases[0].min_load_factor = 0.6;
+  spec.cases[0].estimate = 1;
+  spec.cases[0].estimation_options = {1, 1};
+  spec.cases[0].levels = {0.5, 1.0};
+  const GroupRun r = testing::AnalysePlane(spec);
+  ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
+  EXPECT_TRUE(Has(r.status(),
+                  "      DOF :     1 POINT :     1\n    6 NO CONVERGENCE ON PILES   \n"
+                  "      DOF :     1 POINT :     2\n    6 NO CONVERGENCE ON PILES   \n"))
+      << r.status();
+  EXPECT_TRUE(Has(r.report(),
+                  "ROTATION Z,RAD\n         1     NO CONVERGENCE ON PILE CAP\n"
+                  "         2     NO CONVERGENCE ON PILE CAP\n"))
+      << r.report();
+  EXPECT_TRUE(Has(r.runtime(), "\n     ANALYSIS COMPLETED\n"));
 }
 
 }  // namespace

@@ -165,6 +165,23 @@ inline std::string PlaneInput(const PlaneSpec& p) {
 
 inline GroupRun AnalysePlane(const PlaneSpec& spec) { return Analyse(PlaneInput(spec)); }
 
+// The same on a run whose file names `set_files` sets first (work files or a progress file on
+// disk).
+template <class SetFiles>
+GroupRun AnalysePlaneWith(const PlaneSpec& spec, SetFiles&& set_files) {
+  GroupRun r;
+  r.run->error_stream.UseStream(nullptr);
+  set_files(r.run->files);
+  text::FreeFormatReader in("bent.dat", PlaneInput(spec));
+  try {
+    input::ReadInputFile(*r.run, in);
+    input::PrepareAnalysis(*r.run);
+  } catch (const run::StopRun& stop) {
+    r.stop_status = stop.status;
+  }
+  return r;
+}
+
 // One analysis as the results data file of a plane run holds it: Table L and the head values of
 // each row.
 struct PlaneRecord {
