@@ -4,7 +4,6 @@
 
 #include "group/group_evaluation.h"
 #include "input/prepared_data.h"
-#include "soil/py_dispatch.h"
 
 namespace korva::plane {
 
@@ -28,7 +27,8 @@ Mat3 TransformOf(run::Run& run, int32_t g) {
   return RowTransform(row.cor_x, row.cor_y, angle);
 }
 
-// The group reaction at U + h e_j, one column j of a forward difference.
+// Forward differences of f around u: column j is (f(u + h_j e_j) - f(u)) / h_j, with `at_u` the
+// value f(u) already known; one evaluation per column, in the order UV, UH, Utheta.
 template <class F>
 Mat3 ForwardDifferences(run::Run& run, const Vec3& u, const Vec3& at_u, F&& f) {
   const double steps[3] = {PlaneTranslationStep(run.model.control.units_code),
@@ -53,14 +53,12 @@ double PlaneRotationStep() { return kRotationStep; }
 
 Vec3 SumPileReactionsPlane(run::Run& run, const Vec3& u, const RowPrinter& printer) {
   group::GroupEvaluationState& st = run.State<group::GroupEvaluationState>();
-  soil::SoilCarryState& carried = run.State<soil::SoilCarryState>();
   pile::PileWorkspace& ws = group::Workspace(st);
   Vec3 r{};
   for (int32_t g = 1; g <= RowCount(run); ++g) {
     pile::PileContext ctx = pile::PileContextFor(run, g);
     group::SetReductionFactors(run, g, ctx);
     ctx.cap_deflection = std::abs(u[1]);
-    ctx.carry = carried.For(g);
     const RowResponse row = PlaneRowResponse(ctx, TransformOf(run, g), u, st.warnings_switch, ws);
     group::MergePileEvaluation(run, g, row.head, st.warnings_switch);
     for (int i = 0; i < 3; ++i) r[i] += row.at_origin[i];
