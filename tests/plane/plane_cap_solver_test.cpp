@@ -1,7 +1,7 @@
 // The plane cap solver on small bents: a single row against the beam on an elastic foundation,
-// a linear bent against K^-1 P, statics of the row forces, the plane edge cases (a vertical row
-// loaded down, a horizontal row, a zero load, a partial solution), the completion codes and the
-// run-file lines of an analysis.
+// the same bent entered as a space model, a linear bent against K^-1 P, statics of the row
+// forces, the plane edge cases (a vertical row loaded down, a horizontal row, a zero load, a
+// partial solution), the completion codes, failing piles and a row below the soil.
 
 #include "plane/plane_cap_solver.h"
 
@@ -77,12 +77,6 @@ TEST(PlaneCapSolver, ASingleRowUnderAFreeCapIsABeamOnAnElasticFoundation) {
   EXPECT_NEAR(rec[0].rows[0].local.at(5), 0.0, 1e-4 * h_load);
   ExpectStatics(r, 1e-5);
 }
-
-}  // namespace
-}  // namespace korva::plane
-
-namespace korva::plane {
-namespace {
 
 // The same bent entered as a space model: each row's piles placed in a line across the plane
 // (along Z, centred on the plane), vertical or battered in the XY plane (ALPHA 0, BETA 90 minus
@@ -176,12 +170,6 @@ TEST(PlaneCapSolver, APlaneBentAndTheSameStructureInSpaceAgree) {
   }
   ExpectStatics(plane, 1e-6);
 }
-
-}  // namespace
-}  // namespace korva::plane
-
-namespace korva::plane {
-namespace {
 
 // Solves A x = b (3 by 3, row-major) by Gaussian elimination with partial pivoting.
 std::array<double, 3> Solve3(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b) {
