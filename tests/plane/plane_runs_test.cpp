@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "group/distributed_loads.h"
+#include "pile/lateral_loads.h"
 #include "plane_model.h"
 
 namespace korva::plane {
@@ -129,6 +132,35 @@ TEST(PlaneRuns, EnvelopesOfOneCaseAndOfCombinations) {
   EXPECT_EQ(records[5].load[0], -0.5 * 3.0e5);
   EXPECT_EQ(records[6].load[0], 2.0 * 3.0e5);
   EXPECT_EQ(records[6].displacement[1], records[3].displacement[1]);
+}
+
+TEST(PlaneRuns, DistributedLoadsOnBatteredRows) {
+  // A global load along Y on a row battered by 20 degrees: cos 20 of it across the piles and
+  // sin 20 along them (summed by the trapezoidal rule as the row's axial part, with the case's
+  // flag); a local load goes across the piles whole. Only SET_Y and FACTOR_Y count.
+  PlaneSpec spec;
+  spec.rows = {testing::RowSpec{.slope = 20.0}, testing::RowSpec{.hor = 48.0}};
+  spec.load_sets = {{{0.0, 10.0}, {600.0, 4.0}}};
+  spec.cases[0].axial_head = 1;
+  spec.cases[0].lines = {{.axis = 1, .ini = 1, .set_y = 1, .factor_y = 2.0},
+                         {.axis = 0, .ini = 2, .set_y = 1, .factor_y = 0.5}};
+  const GroupRun r = testing::AnalysePlane(spec);
+  ASSERT_EQ(r.stop_status, 0);
+  group::CaseDistributedLoads(*r.run, 1, 1.0);
+  const pile::PileLateralLoads& loads = r.run->State<pile::PileLateralLoads>();
+  const double a = 20.0 * 2.0 * std::asin(1.0) / 180.0;
+  ASSERT_EQ(loads.piles.at(0).size(), 51u);
+  double along = 0.0;
+  for (int k = 0; k <= 50; ++k) {
+    const double q = 2.0 * (10.0 - 6.0 * k / 50.0);
+    EXPECT_NEAR(loads.piles[0][k].qy, std::cos(a) * q, 1e-12);
+    EXPECT_NEAR(loads.piles[1][k].qy, 0.25 * q, 1e-12);
+    EXPECT_EQ(loads.piles[0][k].qz, 0.0);
+    if (k > 0) along += 0.5 * 12.0 * (2.0 * (10.0 - 6.0 * (k - 1) / 50.0) + q);
+  }
+  EXPECT_NEAR(loads.axial.at(0), std::sin(a) * along, 1e-9);
+  EXPECT_EQ(loads.axial.at(1), 0.0);  // a local load has no axial part
+  EXPECT_TRUE(loads.axial_present);
 }
 
 TEST(PlaneRuns, TheRuntimeFileOfAnAnalysis) {
