@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "group/failure_warnings.h"
 #include "group/group_evaluation.h"
 #include "group/reduction_factors.h"
 #include "plate/flexible_cap.h"
@@ -13,7 +14,6 @@
 #include "report/pile_print_pass.h"
 #include "report/pile_results_work.h"
 #include "report/pile_section.h"
-#include "run/work_file.h"
 #include "soil/py_dispatch.h"
 
 namespace korva::group {
@@ -26,11 +26,6 @@ namespace {
 constexpr double kTinyNorm = 1.0e-12;
 constexpr double kTinyNormLate = 1.0e-8;
 constexpr int32_t kLateIteration = 40;
-
-// Run-wide holder of the warnings work file (run.State<WarningsWork>()).
-struct WarningsWork {
-  run::WorkFile file{"warnings work file"};
-};
 
 void WriteProgress(run::Run& run, const CapAnalysis& a, int32_t step, double tcur,
                    int32_t iteration) {
@@ -74,14 +69,9 @@ void UpdateReductionFactors(run::Run& run, const Vec6& u, const CapLoad& load) {
 // The group reaction with the warnings switch on; the failure warnings of this evaluation go to
 // the warnings work file, which holds them until the next reaction.
 Vec6 ReactionWithWarnings(run::Run& run, const Vec6& u) {
-  GroupEvaluationState& st = run.State<GroupEvaluationState>();
-  st.failure_warnings.clear();
-  st.warnings_switch = true;
+  StartFailureWarnings(run);
   const Vec6 r = SumPileReactions(run, u);
-  st.warnings_switch = false;
-  run::WorkFile& work = run.State<WarningsWork>().file;
-  work.OpenForWriting(run, run.files.warnings_work).Put(st.failure_warnings);
-  work.Close(run);
+  KeepFailureWarnings(run);
   return r;
 }
 
@@ -95,52 +85,6 @@ bool AllFinite(const Vec6& v) {
 bool Settled(double err, double n, double total, int32_t iteration, double tol) {
   if (err <= tol || n <= kTinyNorm || total <= kTinyNorm) return true;
   return iteration > kLateIteration && (n <= kTinyNormLate || total <= kTinyNormLate);
-}
-
-// The warnings of piles that may fail, after the step loop, and the copy of their three-line
-// warnings from the warnings work file.
-void WriteFailureWarnings(run::Run& run, const CapErrors& errors, int32_t& state) {
-  struct Counter {
-    int32_t count;
-    const char* report;
-    const char* runtime;
-  } counters[] = {
-      {errors.bearing_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!',/,5X,15X,"
-       "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN',/,5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
-       "' IN LOAD-SETTLEMENT CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')"},
-      {errors.pull_out_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!',/,5X,15X,"
-       "'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN',/,5X,15X,'MINIMUM DISPLACEMENT DEFINED',"
-       "' IN LOAD-SETTLEMENT CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!')"},
-      {errors.torsion_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!',/,5X,15X,"
-       "'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER',/,5X,15X,"
-       "'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!')"},
-  };
-  for (const Counter& c : counters) {
-    if (c.count <= 0) continue;
-    run.output_report.Write(c.report);
-    run.runtime.Write(c.runtime);
-    state = kCapErrorPilesMayFail;
-  }
-  if (state != kCapErrorPilesMayFail) return;
-  // Three lines per counted pile, read back from the start of the warnings work file.
-  const std::string text = run.State<WarningsWork>().file.ReadBack(run, run.files.warnings_work);
-  const int64_t lines =
-      3LL * (errors.bearing_failures + errors.pull_out_failures + errors.torsion_failures);
-  std::size_t at = 0;
-  for (int64_t i = 0; i < lines && at < text.size(); ++i) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, std::min<std::size_t>(end - at, 255)) + "\n";
-    run.output_report.Put(line);
-    run.runtime.Put(line);
-    at = end + 1;
-  }
 }
 
 // The values one pile hands to its print pass, from its workspace after its evaluation.
