@@ -223,6 +223,7 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   int32_t iteration = 0;
   int32_t flag = 0;
   Vec6 u{}, uprev{}, r{};
+  Vec6 r_converged{};  // the reaction of the last converged state
   double converged_fraction = 0.0;
   bool any_converged = false;
   const bool embedded = control.cap_embedded > 0;
@@ -323,6 +324,7 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         for (int i = 0; i < 6; ++i) uprev[i] += du_step[i];
         u = uprev;
         converged_fraction = tcur;
+        r_converged = r;
         any_converged = true;
         const double told = tcur;
         tcur += dtcur;
@@ -354,7 +356,8 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   st.errors.state = state;
 
   sol.u = u;
-  sol.r = r;
+  // The reaction that belongs to the reported state (an estimation point divides by it).
+  sol.r = any_converged ? r_converged : r;
   sol.fraction = converged_fraction;
   sol.iterations = iteration;
   sol.steps = step;
