@@ -407,29 +407,18 @@ TEST(PlaneCapSolver, ARowBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
 }
 
 TEST(PlaneCapSolver, ARowBelowTheDeepestLayerEndsTheRunWithStatus13) {
-  // The run holds only a combination (of no load case): its first evaluation meets the piles
-  // below the soil. The progress file keeps the last iteration message, which the plane solver
-  // writes in its load-case form for a combination too.
-  korva::testing::TempFolder dir;
+  // Preparation meets the row below the soil before any curve is generated or any analysis
+  // runs: status 13, the message naming the row, and no analysis line.
   PlaneSpec spec;
   spec.soft_clay = true;
   spec.clay_bottom = 400.0;  // the piles reach 600
-  spec.cases.clear();
-  spec.combinations = {{.name = "NOTHING"}};
-  const GroupRun r = testing::AnalysePlaneWith(
-      spec, [&](run::RunFiles& files) { files.progress = dir / "bent.progress"; });
+  const GroupRun r = testing::AnalysePlane(spec);
   EXPECT_EQ(r.stop_status, run::kStatusPlanePileBelowSoil);
   EXPECT_EQ(r.run->status, run::kStatusPlanePileBelowSoil);
-  const std::string message =
-      "\n\n\n     **** FATAL ERROR ****\n     THE PILE LENGTH,   0.60E+03( IN), EXTENDS BELOW "
-      "THE\n     BOTTOM OF THE DEEPEST LAYER.\n";
-  EXPECT_TRUE(Has(r.report(), message)) << r.report();
-  EXPECT_TRUE(Has(r.runtime(), message));
-  EXPECT_EQ(r.status(), "COMPUTATION RESULTS\nPLANE TEST MODEL" + std::string(64, ' ') +
-                            "\nLOAD COMBINATIONS RESULTS \nLOAD COMB. :     1\n"
-                            "      ANALYSIS DUE TO TOTAL LOAD\n");
-  EXPECT_EQ(korva::testing::ReadWholeFile(dir / "bent.progress"),
-            "- ANALYSIS FOR LOAD CASE   1/  1\n STEP:    1 TCUR:    1.0000 ITERATION:    1\n\n");
+  EXPECT_TRUE(Has(r.report(), "pile group 1 reaches below the deepest soil layer: its tip is at "
+                              "X = 600"))
+      << r.report();
+  EXPECT_EQ(r.status(), "");
 }
 
 }  // namespace
