@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "group/cap_completion.h"
 #include "group/failure_warnings.h"
 #include "group/group_evaluation.h"
 #include "group/reduction_factors.h"
@@ -134,18 +135,7 @@ void WriteResults(run::Run& run, const CapSolution& sol) {
   report::WriteGlobalIterations(run, sol.iterations);
   report::Envelopes& env = run.State<report::Envelopes>();
   report::UpdateCapEnvelope(env.cap, sol.p, sol.u, env.first);
-  if (sol.fraction >= 1.0) {
-    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
-  } else {
-    const double percent = 100.0 * sol.fraction;
-    for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write(
-          "(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for 100% for the load',/,/,"
-          "5X,'  Results are for ',F8.2,'% of the total load',/)",
-          percent);
-    }
-    run.analysis_status.Write("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')", percent);
-  }
+  WriteSolvedStatus(run, sol.fraction);
 
   // Final print pass: every pile once more at the solved displacement, writing its results.
   report::WriteTableMHeading(run, control.current.print_option);
@@ -362,37 +352,9 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   sol.iterations = iteration;
   sol.steps = step;
   for (int i = 0; i < 6; ++i) sol.p[i] = converged_fraction * ptotal[i];
-  if (state == kCapErrorPileNotConverged) {
-    sol.completion = kPilesNotConverged;
-  } else if (state == kCapErrorSingularStiffness) {
-    sol.completion = kSingularStiffness;
-  } else if (!any_converged) {
-    sol.completion = kNoStepConverged;
-  } else if (analysis.estimation_dof > 0) {
-    sol.completion = kCompletedFull;
-  } else {
-    sol.completion = converged_fraction >= 1.0 ? kCompletedFull : kCompletedPartial;
-  }
-  // An estimation point writes its lines whatever became of it: a point without a solution gets
-  // the lines of "no convergence", so that the estimation tables keep one entry per point.
-  if (analysis.estimation_dof > 0 && analysis.estimation_lines) analysis.estimation_lines(run, sol);
-  switch (sol.completion) {
-    case kPilesNotConverged:
-      run.analysis_status.Write("('    6 NO CONVERGENCE ON PILES   ')");
-      break;
-    case kSingularStiffness:
-      run.analysis_status.Write("('    7 SINGULAR STIFFNESS MATRIX ')");
-      break;
-    case kNoStepConverged:
-      run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
-      break;
-    default:
-      if (analysis.estimation_dof > 0) {
-        run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
-      } else {
-        WriteResults(run, sol);
-      }
-  }
+  sol.completion =
+      CompletionCode(state, any_converged, analysis.estimation_dof > 0, converged_fraction);
+  FinishAnalysis(run, analysis, sol, [&] { WriteResults(run, sol); });
   return sol;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "group/cap_completion.h"
 #include "group/failure_warnings.h"
 #include "group/group_evaluation.h"
 #include "input/prepared_data.h"
@@ -108,18 +109,7 @@ void WriteResults(run::Run& run, const CapSolution& sol) {
   report::WritePlaneIterations(run, sol.iterations);
   report::Envelopes& env = run.State<report::Envelopes>();
   report::UpdateCapEnvelope(env.cap, sol.p, sol.u, env.first);
-  if (sol.fraction >= 1.0) {
-    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
-  } else {
-    const double percent = 100.0 * sol.fraction;
-    for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write(
-          "(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for 100% for the load',/,/,"
-          "5X,'  Results are for ',F8.2,'% of the total load',/)",
-          percent);
-    }
-    run.analysis_status.Write("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')", percent);
-  }
+  group::WriteSolvedStatus(run, sol.fraction);
 
   // Print pass: every row once more at the solved displacement, writing its results.
   report::WriteTableMHeading(run, control.current.print_option);
@@ -275,37 +265,9 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
   sol.fraction = converged_fraction;
   sol.iterations = iteration;
   sol.steps = step;
-  if (state == group::kCapErrorPileNotConverged) {
-    sol.completion = group::kPilesNotConverged;
-  } else if (state == group::kCapErrorSingularStiffness) {
-    sol.completion = group::kSingularStiffness;
-  } else if (!any_converged) {
-    sol.completion = group::kNoStepConverged;
-  } else if (analysis.estimation_dof > 0) {
-    sol.completion = group::kCompletedFull;
-  } else {
-    sol.completion = converged_fraction >= 1.0 ? group::kCompletedFull : group::kCompletedPartial;
-  }
-  // An estimation point writes its lines whatever became of it, so that the estimation tables
-  // keep one entry per point.
-  if (analysis.estimation_dof > 0 && analysis.estimation_lines) analysis.estimation_lines(run, sol);
-  switch (sol.completion) {
-    case group::kPilesNotConverged:
-      run.analysis_status.Write("('    6 NO CONVERGENCE ON PILES   ')");
-      break;
-    case group::kSingularStiffness:
-      run.analysis_status.Write("('    7 SINGULAR STIFFNESS MATRIX ')");
-      break;
-    case group::kNoStepConverged:
-      run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
-      break;
-    default:
-      if (analysis.estimation_dof > 0) {
-        run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
-      } else {
-        WriteResults(run, sol);
-      }
-  }
+  sol.completion =
+      group::CompletionCode(state, any_converged, analysis.estimation_dof > 0, converged_fraction);
+  group::FinishAnalysis(run, analysis, sol, [&] { WriteResults(run, sol); });
   return sol;
 }
 
