@@ -7,6 +7,7 @@
 #include "group/cap_completion.h"
 #include "group/failure_warnings.h"
 #include "group/group_evaluation.h"
+#include "group/load_stepping.h"
 #include "group/reduction_factors.h"
 #include "plate/flexible_cap.h"
 #include "report/cap_table.h"
@@ -207,23 +208,21 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   st.errors.Reset();
   st.cap_deflection = 0.0;
   const CapLoad& ptotal = analysis.load;
-  double tcur = c.load_factor;
-  double dtcur = c.load_factor;
-  int32_t step = 0;
+  LoadStepper steps(c.load_factor, c.min_load_factor);
   int32_t iteration = 0;
   int32_t flag = 0;
   Vec6 u{}, uprev{}, r{};
   Vec6 r_converged{};  // the reaction of the last converged state
-  double converged_fraction = 0.0;
-  bool any_converged = false;
   const bool embedded = control.cap_embedded > 0;
   const int32_t limit = c.max_iter_foundation;
   bool told_not_finite = false;
   run.runtime.Write("(/,'     GLOBAL ITERATIONS')");
 
-  while (tcur <= 1.0) {
-    ++step;
-    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur, dtcur);
+  while (steps.Running()) {
+    const int32_t step = steps.BeginStep();
+    const double tcur = steps.Fraction();
+    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur,
+                      steps.Increment());
     flag = 0;
     Vec6 du_step{};
     iteration = 0;
@@ -313,17 +312,12 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         flag = 1;
         for (int i = 0; i < 6; ++i) uprev[i] += du_step[i];
         u = uprev;
-        converged_fraction = tcur;
         r_converged = r;
-        any_converged = true;
-        const double told = tcur;
-        tcur += dtcur;
-        if (tcur > 1.0 && told < 1.0) tcur = 1.0;
+        steps.Converged();
       } else if (iteration > limit) {
-        dtcur *= 0.5;
         u = uprev;
         flag = -1;
-        if (dtcur < c.min_load_factor) {
+        if (steps.Failed()) {
           if (st.errors.state == kCapErrorNone) {
             const char* layout =
                 "(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,"
@@ -331,10 +325,6 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
             run.output_report.Write(layout, limit);
             run.runtime.Write(layout, limit);
           }
-          tcur = 1.1;
-        } else {
-          tcur -= dtcur;
-          --step;
         }
       }
     }
@@ -347,13 +337,13 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
 
   sol.u = u;
   // The reaction that belongs to the reported state (an estimation point divides by it).
-  sol.r = any_converged ? r_converged : r;
-  sol.fraction = converged_fraction;
+  sol.r = steps.AnyConverged() ? r_converged : r;
+  sol.fraction = steps.ConvergedFraction();
   sol.iterations = iteration;
-  sol.steps = step;
-  for (int i = 0; i < 6; ++i) sol.p[i] = converged_fraction * ptotal[i];
+  sol.steps = steps.Step();
+  for (int i = 0; i < 6; ++i) sol.p[i] = sol.fraction * ptotal[i];
   sol.completion =
-      CompletionCode(state, any_converged, analysis.estimation_dof > 0, converged_fraction);
+      CompletionCode(state, steps.AnyConverged(), analysis.estimation_dof > 0, sol.fraction);
   FinishAnalysis(run, analysis, sol, [&] { WriteResults(run, sol); });
   return sol;
 }

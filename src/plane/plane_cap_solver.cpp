@@ -7,6 +7,7 @@
 #include "group/cap_completion.h"
 #include "group/failure_warnings.h"
 #include "group/group_evaluation.h"
+#include "group/load_stepping.h"
 #include "input/prepared_data.h"
 #include "plane/plane_evaluation.h"
 #include "report/envelopes.h"
@@ -137,24 +138,22 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
   st.errors.Reset();
   st.cap_deflection = 0.0;
   const Vec3 ptotal = {analysis.load[0], analysis.load[1], analysis.load[2]};
-  double tcur = c.load_factor;
-  double dtcur = c.load_factor;
-  int32_t step = 0;
+  group::LoadStepper steps(c.load_factor, c.min_load_factor);
   int32_t iteration = 0;
   int32_t flag = 0;
   Vec3 u{}, uprev{}, r0{}, fcap{};
   // The force of the rows on the cap at the last converged state, less the resistance of an
   // embedded cap: minus the load applied there.
   Vec3 converged_reaction{};
-  double converged_fraction = 0.0;
-  bool any_converged = false;
   const bool embedded = control.cap_embedded > 0;
   const int32_t limit = c.max_iter_foundation;
   run.runtime.Write("(/,'     GLOBAL ITERATIONS')");
 
-  while (tcur <= 1.0) {
-    ++step;
-    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur, dtcur);
+  while (steps.Running()) {
+    const int32_t step = steps.BeginStep();
+    const double tcur = steps.Fraction();
+    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur,
+                      steps.Increment());
     flag = 0;
     Vec3 du_step{};
     iteration = 0;
@@ -223,17 +222,12 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
         flag = 1;
         for (int i = 0; i < 3; ++i) uprev[i] += du_step[i];
         u = uprev;
-        converged_fraction = tcur;
-        any_converged = true;
         for (int i = 0; i < 3; ++i) converged_reaction[i] = fcap[i] - r0[i];
-        const double told = tcur;
-        tcur += dtcur;
-        if (tcur > 1.0 && told < 1.0) tcur = 1.0;
+        steps.Converged();
       } else if (iteration > limit) {
-        dtcur *= 0.5;
         u = uprev;
         flag = -1;
-        if (dtcur < c.min_load_factor) {
+        if (steps.Failed()) {
           // Left out after a singular stiffness only: a row that did not converge still says
           // that the cap did not settle.
           if (st.errors.state != group::kCapErrorSingularStiffness) {
@@ -243,10 +237,6 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
             run.output_report.Write(layout, limit);
             run.runtime.Write(layout, limit);
           }
-          tcur = 1.1;
-        } else {
-          tcur -= dtcur;
-          --step;
         }
       }
     }
@@ -260,13 +250,13 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
   for (int i = 0; i < 3; ++i) {
     sol.u[i] = u[i];
     sol.r[i] = converged_reaction[i];
-    sol.p[i] = converged_fraction * ptotal[i];
+    sol.p[i] = steps.ConvergedFraction() * ptotal[i];
   }
-  sol.fraction = converged_fraction;
+  sol.fraction = steps.ConvergedFraction();
   sol.iterations = iteration;
-  sol.steps = step;
+  sol.steps = steps.Step();
   sol.completion =
-      group::CompletionCode(state, any_converged, analysis.estimation_dof > 0, converged_fraction);
+      group::CompletionCode(state, steps.AnyConverged(), analysis.estimation_dof > 0, sol.fraction);
   group::FinishAnalysis(run, analysis, sol, [&] { WriteResults(run, sol); });
   return sol;
 }
