@@ -186,8 +186,7 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
     // 3 to 5. One solve of each plane.
     SetHeadRows(s.plane_y, head_y, h);
     SetHeadRows(s.plane_z, head_z, h);
-    SolveBeamColumn(s.plane_y, s.es, n, h, s.axial);
-    SolveBeamColumn(s.plane_z, s.es, n, h, s.axial);
+    SolveBeamColumns(s.plane_y, s.plane_z, s.es, n, h, s.axial);
 
     // 6. Secant rigidities from the moment-curvature curves at the new curvatures.
     if (nonlinear_ei) {
