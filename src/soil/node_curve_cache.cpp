@@ -112,7 +112,8 @@ void NodeCurveCache::Clear() {
   count_ = 0;
 }
 
-void NodeCurveCache::Replay(DispatchState& s) const {
+void NodeCurveCache::Replay(DispatchState& s) {
+  ++replays_;
   s.gs = s.pile.ground;
   std::fill(s.node_secant_modulus.begin(), s.node_secant_modulus.end(), 0.0);
   s.layer_resistance_sum = layer_sums_;

@@ -109,8 +109,7 @@ class NodeCurveCache {
   // Whether the record serves a dispatch with `key` whose pile carries in `depths`: the depths
   // the recorded dispatch started from (it computed the ones still unknown, and a replay hands
   // on what it computed), or those it left.
-  bool Serves(const CurveCacheKey& key,
-              const std::array<double, kMaxLayers + 1>& depths) const {
+  bool Serves(const CurveCacheKey& key, const std::array<double, kMaxLayers + 1>& depths) const {
     return valid_ && key_ == key && (depths == depths_after_ || depths == depths_before_);
   }
 
@@ -131,10 +130,12 @@ class NodeCurveCache {
   // Replays the record on `s` (its layout is the recorded one): node moduli, cap-level
   // resistance, GS, layer sums, the pile's equivalent depths, and the carried values changed
   // where the criteria change them.
-  void Replay(DispatchState& s) const;
+  void Replay(DispatchState& s);
 
   const CarryEffect& Effect() const { return effect_; }
-  int32_t Visits() const { return count_; }
+  bool Valid() const { return valid_; }
+  // Dispatches replayed from records of this cache so far.
+  int64_t Replays() const { return replays_; }
 
  private:
   CurveVisit& Pending();
@@ -148,6 +149,7 @@ class NodeCurveCache {
   double stiff_clay_previous_pc_ = 0.0;
   CarryEffect effect_;
   int32_t count_ = 0;
+  int64_t replays_ = 0;
   bool pending_ = false;  // visits_[count_] holds effects not yet closed by a node write
   std::array<CurveVisit, kMaxVisits> visits_{};
 };

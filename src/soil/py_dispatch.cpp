@@ -230,8 +230,7 @@ bool CurveKeyOf(const SoilInputs& in, const DispatchState& s, CurveCacheKey& key
   key.profile = &in.profile;
   key.sections = &in.sections;
   key.property = s.pile.property;
-  key.py_curve =
-      g >= 1 && g <= static_cast<int32_t>(groups.size()) ? groups[g - 1].py_curve : 0;
+  key.py_curve = g >= 1 && g <= static_cast<int32_t>(groups.size()) ? groups[g - 1].py_curve : 0;
   key.nn = s.nn;
   key.h = s.h;
   key.head_x = s.pile.head_x;
