@@ -201,7 +201,13 @@ void EnsureCarryEffects(run::Run& run, GroupEvaluationState& st, run::WorkerPool
   if (key == st.effects_key && st.carry_effects.size() == n) return;
   st.carry_effects.assign(n, soil::CarryEffect{});
   pool.ForEach(static_cast<int32_t>(contexts.size()), [&](int32_t i, int32_t worker) {
-    st.carry_effects[i] = DispatchEffectOf(contexts[i], st.workspaces[worker]);
+    try {
+      st.carry_effects[i] = DispatchEffectOf(contexts[i], st.workspaces[worker]);
+    } catch (...) {
+      // The pile's own evaluation meets the failure again, in its turn; until then nothing is
+      // foreseen for it.
+      st.carry_effects[i] = soil::CarryEffect{};
+    }
   });
   // Piles without a context (the run stops at the first of them) keep no effect: the next
   // evaluation looks again.

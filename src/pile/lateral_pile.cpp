@@ -94,6 +94,14 @@ void ZeroArrays(LateralPlane& p, int32_t count) {
   p.head_force = 0.0;
 }
 
+// The resultant of the two planes' deflections; where one of them is zero hypot gives the other
+// one's magnitude exactly, without its work.
+double Resultant(double a, double b) {
+  if (b == 0.0) return std::abs(a);
+  if (a == 0.0) return std::abs(b);
+  return std::hypot(a, b);
+}
+
 bool Settled(const LateralPlane& p, int32_t n, double tol) {
   for (int32_t m = kHeadIndex; m <= n + 4; ++m) {
     if (!(std::abs(p.y[m] - p.y_previous[m]) < tol)) return false;
@@ -210,7 +218,7 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
 
     // 8. New soil moduli at the resultant deflections.
     for (int32_t j = 1; j <= n + 1; ++j) {
-      soil.node_deflection[j] = std::hypot(s.plane_y.y[j + 3], s.plane_z.y[j + 3]);
+      soil.node_deflection[j] = Resultant(s.plane_y.y[j + 3], s.plane_z.y[j + 3]);
     }
     const int32_t status = UpdateSoilModuli(pile, soil, input_curves, s, log, curves_short);
     if (status != 0) {
