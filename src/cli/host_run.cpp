@@ -75,11 +75,13 @@ void ShowProgress(const std::string& progress_path, std::string& last_shown) {
 
 // The engine in a worker thread; the calling thread polls the progress file meanwhile, as a
 // host would.
-int32_t RunEngineWithProgress(const std::string& progress_path) {
+int32_t RunEngineWithProgress(const std::string& progress_path, int32_t threads) {
   std::atomic<bool> done{false};
   int32_t status = 0;
+  run::RunOptions options;
+  options.threads = threads;
   std::thread engine([&] {
-    status = run::Rovida8(13);
+    status = run::Rovida8(13, options);
     done.store(true);
   });
   std::string last_shown;
@@ -217,7 +219,7 @@ int RunCommand(const RunRequest& request) {
   const fs::path start_dir = fs::current_path(ec);
   fs::current_path(out_dir, ec);
   if (ec) return Refuse("cannot enter the output folder " + out_dir.string() + ": " + ec.message());
-  const int32_t status = RunEngineWithProgress(stem + FileOnLine(12).suffix);
+  const int32_t status = RunEngineWithProgress(stem + FileOnLine(12).suffix, request.threads);
   if (!start_dir.empty()) fs::current_path(start_dir, ec);
 
   PrintOutcome(status, out_dir, stem);

@@ -4,6 +4,7 @@
 // how the run ended and where its files are.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace korva::cli {
@@ -26,6 +27,9 @@ std::string NamesFileText(const std::string& input_path, const std::string& stem
 struct RunRequest {
   std::string input;
   std::string out_dir;  // empty: "<input folder>/<input name>-out"
+  // Threads for the pile evaluations (--threads); 0: the engine's default (KORVA_THREADS when
+  // set, else one per core).
+  int32_t threads = 0;
 };
 
 // Runs the request; returns the exit code of the command: 0 when the engine returned status

@@ -82,6 +82,14 @@ TEST(KorvaCli, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"run", "a.dat", "--out", "x", "--out", "y"}, "--out given twice"},
       {{"run", "--fast", "a.dat"}, "unknown option \"--fast\""},
       {{"--version", "extra"}, "--version takes no arguments"},
+      {{"run", "a.dat", "--threads"}, "--threads needs a number of threads"},
+      {{"run", "a.dat", "--threads", "0"},
+       "--threads takes a whole number from 1 to 64, not \"0\""},
+      {{"run", "a.dat", "--threads=65"}, "--threads takes a whole number from 1 to 64, not \"65\""},
+      {{"run", "a.dat", "--threads", "two"},
+       "--threads takes a whole number from 1 to 64, not \"two\""},
+      {{"run", "a.dat", "--threads=-1"}, "--threads takes a whole number from 1 to 64, not \"-1\""},
+      {{"run", "a.dat", "--threads", "1", "--threads", "2"}, "--threads given twice"},
   };
   TempFolder dir;
   for (const Case& c : cases) {
@@ -125,6 +133,17 @@ TEST(KorvaCli, RunsTheExampleIntoAFolderNextToTheInput) {
   EXPECT_EQ(again.exit_code, 0) << again.err;
   EXPECT_TRUE(fs::exists(dir.Path() / "results/pier/single-pile.out"));
   EXPECT_EQ(ReadWholeFile(dir / "single-pile.dat"), input_text);
+
+  // On two threads, the same report.
+  const Outcome two =
+      Korva({"run", "single-pile.dat", "--threads", "2", "--out", "two"}, dir.Path());
+  EXPECT_EQ(two.exit_code, 0) << two.err;
+  const auto without_date = [](std::string text) {
+    const size_t at = text.find("Date:");
+    return at == std::string::npos ? text : text.erase(at, text.find('\n', at) - at);
+  };
+  EXPECT_EQ(without_date(ReadWholeFile((dir.Path() / "two/single-pile.out").string())),
+            without_date(report));
 }
 
 TEST(KorvaCli, EveryExampleRunsAndItsReportEchoesTheInput) {
