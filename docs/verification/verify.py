@@ -65,8 +65,8 @@ units (pounds, inches). Each section gives the model, the reference and where it
 the program against the reference with the difference and the tolerance, and the verdict. The
 difference is relative to the reference, or, where the reference is 0, relative to the scale
 named with the quantity. Where the pile solver's finite differences enter, the tolerance
-follows from their error, which the first problem measures (proportional to h², about 0.25 %
-of the head deflection at beta h = 0.1); two problems extrapolate to h = 0 instead.
+follows from their error, which the first problem measures (proportional to h²); two problems
+extrapolate their results to h = 0 instead and hold them to a tighter tolerance.
 
 `make verify-check` reruns everything and fails when this manual or a chart is not what the
 program produces now; the test suite runs the problems marked *quick* (a few seconds) and
@@ -152,41 +152,50 @@ def main(argv):
         print(f"{number:2d}. {section.title}: {'pass' if section.passed else 'FAIL'}")
         failed = failed or not section.passed
 
+    print(f"verify: {len(sections)} problems, {runner.runs} runs of korva, "
+          f"{sum(not s.passed for s in sections)} failed")
+    stale = stale_files(sections, args.quick, write=not (args.check or args.quick))
+    for name in stale:
+        print(f"verify: {name} is not what the program gives now", file=sys.stderr)
+    if stale:
+        print("verify: run `make verify` and commit the manual", file=sys.stderr)
+        return 1
+    return 1 if failed else 0
+
+
+def stale_files(sections, quick, write):
+    """The parts of the manual in the repository that differ from `sections`.
+
+    `quick`: only the sections of the subset and their charts are compared. Otherwise the whole
+    manual and every chart; with `write` they are rewritten (and not reported), and a chart that
+    no problem writes any more is reported either way.
+    """
     committed = read_text(MANUAL)
     stale = []
-    if args.quick:
+    if quick:
         for s in sections:
             if s.markdown(s.number) != committed_section(committed, s.number, s.title):
                 stale.append(f"section {s.number} of README.md")
-            for name, svg in s.charts.items():
-                if svg != read_text(os.path.join(HERE, name)):
-                    stale.append(name)
-    else:
-        files = {"README.md": manual_text(sections)}
-        for s in sections:
-            files.update(s.charts)
-        for name, text in files.items():
-            path = os.path.join(HERE, name)
-            if read_text(path) != text:
-                stale.append(name)
-                if not args.check:
-                    with open(path, "w", encoding="utf-8") as f:
-                        f.write(text)
-        for name in sorted(os.listdir(HERE)):
-            if name.endswith(".svg") and name not in files:
-                stale.append(f"{name} (a chart no problem writes any more)")
-
-    print(f"verify: {len(sections)} problems, {runner.runs} runs of korva, "
-          f"{sum(not s.passed for s in sections)} failed")
-    if stale:
-        what = "differs from what the program gives now" if (args.check or args.quick) \
-            else "was rewritten"
-        for name in stale:
-            print(f"verify: {name} {what}")
-        if args.check or args.quick:
-            print("verify: run `make verify` and commit the manual", file=sys.stderr)
-            return 1
-    return 1 if failed else 0
+            stale += [name for name, svg in s.charts.items()
+                      if svg != read_text(os.path.join(HERE, name))]
+        return stale
+    files = {"README.md": manual_text(sections)}
+    for s in sections:
+        files.update(s.charts)
+    for name, text in files.items():
+        path = os.path.join(HERE, name)
+        if read_text(path) == text:
+            continue
+        if write:
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            print(f"verify: wrote {name}")
+        else:
+            stale.append(name)
+    stale += [f"{name} (a chart that no problem writes; delete it)"
+              for name in sorted(os.listdir(HERE))
+              if name.endswith(".svg") and name not in files]
+    return stale
 
 
 if __name__ == "__main__":
