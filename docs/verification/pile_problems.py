@@ -189,9 +189,12 @@ against A, B and C.
     s.compare("theta0 under H (rad)", under_h.displacement[5], f_yt * H, tol)
     s.compare("y0 under M (in)", under_m.displacement[1], f_yt * moment, tol)
     s.compare("theta0 under M (rad)", under_m.displacement[5], f_tt * moment, tol)
-    s.compare("reciprocity: theta0 / H under H against y0 / M under M (1/lb)",
-              under_h.displacement[5] / H, under_m.displacement[1] / moment, tol)
     s.comparison_table()
+    per_h, per_m = under_h.displacement[5] / H, under_m.displacement[1] / moment
+    gap = abs(per_h - per_m) / abs(per_m)
+    s.check(f"reciprocity (Maxwell-Betti): theta0 / H under H is {value(per_h)} /lb, y0 / M under "
+            f"M is {value(per_m)} /lb, relative difference {difference(gap)} (at most "
+            f"{difference(tol)})", gap <= tol)
 
     rows, points = [], {"A": [], "B": [], "C": []}
     for bl in sweep:
