@@ -1,8 +1,8 @@
-# The two commands of the README: `make run` and `make test`.
+# The two commands of the README, `make run` and `make test`, and the verification manual.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/single-pile.dat
 
-.PHONY: run test tsan configure build build-asan fuzz-build fuzz clean
+.PHONY: run test tsan configure build build-asan verify verify-check fuzz-build fuzz clean
 
 configure:
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVA_BENCH=ON
@@ -23,6 +23,18 @@ build-asan:
 test: build build-asan
 	cd build/release && ctest --output-on-failure --no-tests=error -j $(JOBS)
 	cd build/asan && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+# The verification manual (docs/verification/README.md): every verification model run through
+# korva against its closed form. `verify` rewrites the manual and its charts; `verify-check`
+# writes nothing and fails when they are not what the program gives now. Either fails when a
+# problem fails. Needs python3.
+verify: configure
+	cmake --build build/release -j $(JOBS) --target korva
+	python3 docs/verification/verify.py --korva build/release/korva --work build/verification
+
+verify-check: configure
+	cmake --build build/release -j $(JOBS) --target korva
+	python3 docs/verification/verify.py --check --korva build/release/korva --work build/verification
 
 # The fuzz targets of the input reader and of Names.dat (clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer), each run for FUZZ_SECONDS from the seed corpus; any finding fails.
