@@ -44,9 +44,6 @@ const char* DofDataLabel(int32_t m, int32_t dofs) {
   return kSpace[m - 1];
 }
 
-// A force DOF (translations) or a moment DOF, in the analysis's numbering.
-bool IsForceDof(int32_t m, int32_t dofs) { return dofs == 3 ? m <= 2 : m <= 3; }
-
 void WritePointRecord(text::TextOut& out, int32_t n, const std::vector<double>& values) {
   out.Write(kPointRecord, n, values);
 }

@@ -43,19 +43,21 @@ PileContext PileContextFor(run::Run& run, int32_t g) {
   const model::PileProperty& property =
       run.model.properties[run.model.pile_groups[g - 1].property - 1];
   const model::ControlParameters& control = run.model.control;
-  PileContext c{.inputs = soil::SoilInputsOf(run),
-                .pile = g,
-                .row = run.model.pile_groups[g - 1],
-                .property = property,
-                .control = control.current};
-  c.bending_rf = control.bending_rf;
-  c.shear_rf = control.shear_rf;
-  c.distributed_loads = run.State<PileLateralLoads>().Of(g);
-  c.carry = run.State<soil::SoilCarryState>().For(g);
   const auto& curves = run.State<axial::GeneratedCurvesState>();
-  c.generated_load_settlement = &curves.load_settlement;
-  c.generated_torque_rotation = &curves.torque_rotation;
-  return c;
+  return PileContext{.inputs = soil::SoilInputsOf(run),
+                     .pile = g,
+                     .row = run.model.pile_groups[g - 1],
+                     .property = property,
+                     .control = control.current,
+                     .bending_rf = control.bending_rf,
+                     .shear_rf = control.shear_rf,
+                     .distributed_loads = run.State<PileLateralLoads>().Of(g),
+                     .p_multiplier = 1.0,
+                     .y_multiplier = 1.0,
+                     .cap_deflection = 0.0,
+                     .carry = run.State<soil::SoilCarryState>().For(g),
+                     .generated_load_settlement = &curves.load_settlement,
+                     .generated_torque_rotation = &curves.torque_rotation};
 }
 
 }  // namespace korva::pile
