@@ -1,9 +1,11 @@
 #pragma once
-// The `korva run` command: stands in for the graphical host. It writes Names.dat in the output
-// folder, calls the engine there, shows the progress messages while the run goes on, and says
-// how the run ended and where its files are.
+// The `korva run` and `korva plot` commands: `run` stands in for the graphical host. It writes
+// Names.dat in the output folder, calls the engine there, shows the progress while the run goes
+// on, says how the run ended and where its files are, and on request writes the results as JSON
+// and CSV tables and draws them as SVG charts. `plot` draws the charts of a run made earlier.
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace korva::cli {
@@ -23,13 +25,27 @@ const std::array<HostFile, 12>& HostFiles();
 // the suffixes above (relative to the output folder, where the engine runs).
 std::string NamesFileText(const std::string& input_path, const std::string& stem);
 
+// The environment variable through which the engine takes the number of threads for its pile
+// evaluations, set by `korva run --threads N`.
+inline constexpr const char* kThreadsVariable = "KORVA_THREADS";
+inline constexpr int kMaxThreads = 1024;
+
 struct RunRequest {
   std::string input;
-  std::string out_dir;  // empty: "<input folder>/<input name>-out"
+  std::string out_dir;         // empty: "<input folder>/<input name>-out"
+  std::optional<int> threads;  // 1 to kMaxThreads
+  bool json = false;           // <stem>.json and one CSV table per analysis
+  bool plots = false;          // the charts and their page in plots/
+  bool quiet = false;          // nothing on the standard error stream unless the run fails
 };
 
-// Runs the request; returns the exit code of the command: 0 when the engine returned status
-// 0, 1 when the run could not be made or stopped with an error (a one-line reason is printed).
+// Runs the request; returns the exit code of the command: 0 when the engine returned status 0
+// and every file asked for was written, 1 when the run could not be made, stopped with an error
+// or a file could not be written (a one-line reason is printed).
 int RunCommand(const RunRequest& request);
+
+// Draws the charts of the run in `run_dir` (a folder where `korva run` ran: it holds Names.dat)
+// into `run_dir`/plots. Returns the exit code: 0, or 1 with a one-line reason.
+int PlotCommand(const std::string& run_dir);
 
 }  // namespace korva::cli

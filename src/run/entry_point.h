@@ -2,6 +2,7 @@
 // The engine's one entry point. `interface_value` must be 13; the result is the status word.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "run/run.h"
@@ -12,11 +13,15 @@ namespace korva::run {
 // Nothing is thrown out of it.
 int32_t Rovida8(int32_t interface_value);
 
-// Where a run takes its file-name list and its date from. Tests set them; the library uses the
-// defaults.
+// Where a run takes its file-name list and its date from, and where it writes what goes to the
+// standard error stream (the banner and the fatal messages). Tests and the command-line host set
+// them; the library uses the defaults.
 struct RunOptions {
   std::string names_path = "Names.dat";
   RunDate (*clock)() = nullptr;  // nullptr: the local clock
+  // The host shows the engine's messages between its own progress lines; the stream is not
+  // closed by the run. nullptr keeps them in the run's memory (nothing is shown).
+  std::FILE* error_stream = stderr;
 };
 int32_t Rovida8(int32_t interface_value, const RunOptions& options);
 
