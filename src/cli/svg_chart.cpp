@@ -99,9 +99,13 @@ std::string TickLabel(double v, double step) {
   if (v == 0.0) return "0";
   const double magnitude = std::max(std::abs(v), step);
   if (magnitude >= 1.0e6 || step < 1.0e-4) {
-    // Exponent form with the digits the step needs relative to the value.
-    const int digits =
-        std::clamp(static_cast<int>(std::ceil(std::log10(magnitude / step) - 1.0e-9)) + 1, 1, 8);
+    // Exponent form with the digits the step needs below the value's leading digit (a step of
+    // 2.5 times a power of ten needs one more).
+    const int value_exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int step_exponent = static_cast<int>(std::floor(std::log10(step)));
+    const double step_mantissa = step / std::pow(10.0, step_exponent);
+    const int step_digits = std::abs(step_mantissa - std::round(step_mantissa)) > 1e-9 ? 2 : 1;
+    const int digits = std::clamp(value_exponent - step_exponent + step_digits, 1, 9);
     std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
     // "2.50e-05" -> "2.5e-05": no trailing zeros in the mantissa.
     std::string s = buf;

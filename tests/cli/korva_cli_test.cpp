@@ -11,6 +11,7 @@
 
 #include "../run/run_test_support.h"
 #include "cli/host_run.h"
+#include "korva_process.h"
 
 namespace korva::cli {
 namespace {
@@ -20,36 +21,9 @@ using korva::testing::ReadWholeFile;
 using korva::testing::TempFolder;
 using korva::testing::WriteWholeFile;
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;  // standard output
-  std::string err;  // standard error
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Runs korva with `args` in the folder `cwd`.
-Outcome Korva(const std::vector<std::string>& args, const fs::path& cwd) {
-  TempFolder capture;
-  std::string command = "cd " + Quoted(cwd.string()) + " && " + Quoted(KORVA_CLI_PATH);
-  for (const std::string& a : args) command.append(" ").append(Quoted(a));
-  command.append(" >").append(Quoted(capture / "out")).append(" 2>");
-  command.append(Quoted(capture / "err"));
-  const int raw = std::system(command.c_str());
-  Outcome o;
-  o.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  o.out = ReadWholeFile(capture / "out");
-  o.err = ReadWholeFile(capture / "err");
-  return o;
-}
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using testing::Has;
+using testing::Korva;
+using testing::Outcome;
 
 const std::string kExample = std::string(KORVA_SOURCE_DIR) + "/examples/single-pile.dat";
 
