@@ -169,7 +169,14 @@ std::string GroupPlanSvg(const results::RunResults& run) {
   const double extent = std::max(xhi - xlo, yhi - ylo);
   const double arrow_length = extent > 0.0 ? 0.35 * extent : 1.0;
 
-  const int legend_rows = static_cast<int>(loads.size()) + 1;
+  // The number of piles of each plane row, said below the drawing.
+  std::string rows;
+  for (const PileMark& p : piles) {
+    if (p.note.empty()) continue;
+    rows +=
+        (rows.empty() ? "" : ", ") + std::string("row ") + std::to_string(p.number) + ": " + p.note;
+  }
+  const int legend_rows = static_cast<int>(loads.size()) + (rows.empty() ? 1 : 2);
   const int height = kTop + kPlotSize + 56 + legend_rows * 18;
   const double margin = 0.08 * (extent > 0.0 ? extent : 1.0);
   const PlotFrame frame(kLeft, kTop, kPlotSize, kPlotSize, NiceTicks(xlo - margin, xhi + margin, 6),
@@ -200,8 +207,7 @@ std::string GroupPlanSvg(const results::RunResults& run) {
          "\" r=\"6\" fill=\"" + kPileColor + "\"/>\n";
     s += "<text x=\"" + Num(frame.X(p.x) + 9) + "\" y=\"" + Num(frame.Y(p.y) - 8) +
          "\" font-size=\"12\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\">" +
-         std::to_string(p.number) + (p.note.empty() ? "" : " (" + XmlEscaped(p.note) + ")") +
-         "</text>\n";
+         std::to_string(p.number) + "</text>\n";
   }
   for (const LoadArrow& l : loads) {
     const double scale = largest > 0.0 ? arrow_length / largest : 0.0;
@@ -217,6 +223,12 @@ std::string GroupPlanSvg(const results::RunResults& run) {
   s += "<text x=\"" + Num(kLeft) + "\" y=\"" + Num(y) +
        "\" font-size=\"12\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\">" +
        XmlEscaped(key) + "</text>\n";
+  if (!rows.empty()) {
+    y += 18;
+    s += "<text x=\"" + Num(kLeft) + "\" y=\"" + Num(y) +
+         "\" font-size=\"12\" font-family=\"DejaVu Sans, Arial, Helvetica, sans-serif\">" +
+         XmlEscaped(rows) + "</text>\n";
+  }
   for (const LoadArrow& l : loads) {
     y += 18;
     s += "<line x1=\"" + Num(kLeft) + "\" y1=\"" + Num(y - 4) + "\" x2=\"" + Num(kLeft + 28) +

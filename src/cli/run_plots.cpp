@@ -311,9 +311,9 @@ PlotsWritten WriteRunPlots(const results::RunResults& run, const fs::path& dir,
     body += "; lengths in " + XmlEscaped(unit(Dimension::kLength)) + ", forces in " +
             XmlEscaped(unit(Dimension::kForce));
   }
-  body += ")";
+  body += ").";
   if (run.engine_status) {
-    body += ". Status " + std::to_string(*run.engine_status) + ": " +
+    body += " Status " + std::to_string(*run.engine_status) + ": " +
             XmlEscaped(StatusReason(*run.engine_status)) + ".";
   }
   body += " Drawn by korva " + std::string(KorvaVersion()) + ".</p>\n";

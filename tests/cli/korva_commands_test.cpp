@@ -51,8 +51,7 @@ TEST(KorvaRun, OnATerminalTheProgressIsOneLineUpdatedInPlace) {
   EXPECT_GE(Count(screen, "\rkorva: load "), 1u) << screen;
   EXPECT_EQ(Count(screen, "\rkorva: "), Count(screen, "\x1b[K") - Count(screen, "\r\x1b[K"))
       << screen;
-  EXPECT_FALSE(std::regex_search(screen, std::regex("\nkorva: load (case|combination)")))
-      << screen;
+  EXPECT_FALSE(std::regex_search(screen, std::regex("\nkorva: load (case|combination)"))) << screen;
   // The last message stays, ended by a line end, above the list of files.
   EXPECT_TRUE(Has(screen, "korva: load combination 1 of 1: finished\x1b[K\r\n")) << screen;
   EXPECT_TRUE(Has(screen, "korva: status 0: the run reached its end")) << screen;
@@ -248,8 +247,8 @@ TEST(KorvaRun, TheHostsOwnFilesNeverOverwriteTheInput) {
   fs::create_symlink(dir.Path() / "pier.dat", dir.Path() / "out/pier-case-1.csv");
   const Outcome csv = Korva({"run", "pier.dat", "--out", "out", "--json"}, dir.Path());
   EXPECT_EQ(csv.exit_code, 1);
-  EXPECT_TRUE(Has(csv.err, (dir.Path() / "out/pier-case-1.csv").string() +
-                               " would be the input data file"))
+  EXPECT_TRUE(
+      Has(csv.err, (dir.Path() / "out/pier-case-1.csv").string() + " would be the input data file"))
       << csv.err;
   EXPECT_EQ(ReadWholeFile(dir / "pier.dat"), text);
   EXPECT_TRUE(fs::exists(dir.Path() / "out/pier.json"));
