@@ -5,8 +5,10 @@
 #include "group/distributed_loads.h"
 #include "group/reduction_factors.h"
 #include "input/echo_text.h"
+#include "plane/plane_cap_solver.h"
 #include "report/envelope_report.h"
 #include "report/envelopes.h"
+#include "report/plane_envelope_report.h"
 #include "soil/printed_curves.h"
 #include "soil/py_dispatch.h"
 
@@ -15,6 +17,13 @@ namespace korva::group {
 namespace {
 
 constexpr int32_t kSpaceDofs = 6;
+constexpr int32_t kPlaneDofs = 3;
+
+// The cap solver of the run's analysis type, and its number of degrees of freedom.
+CapSolverFunction SolverOf(const model::ProjectModel& m) {
+  return m.IsPlane() ? CapSolverFunction(plane::SolveCapPlane) : CapSolverFunction(SolveCap);
+}
+int32_t DofsOf(const model::ProjectModel& m) { return m.IsPlane() ? kPlaneDofs : kSpaceDofs; }
 
 void WriteRunHeadings(run::Run& run) {
   const model::ProjectModel& m = run.model;
@@ -72,10 +81,12 @@ void AnalyseCase(run::Run& run, int32_t number) {
   // loads; the total-load pass then takes the case's load at the origin, its distributed loads
   // along the piles and their axial parts at the pile heads.
   const CapLoad case_load = CaseLoadAtOrigin(m, number);
-  // A flexible cap has no six-by-six cap stiffness to estimate: the estimation passes belong to
-  // the rigid cap.
-  const bool estimate = lc.estimate_cap_stiffness >= 1 && m.control.flexible_cap == 0;
-  if (estimate) RunFlexibilityPasses(run, number, case_load, kSpaceDofs, SolveCap);
+  // A flexible cap (space analysis only) has no six-by-six cap stiffness to estimate: the
+  // estimation passes belong to the rigid cap.
+  const bool estimate =
+      lc.estimate_cap_stiffness >= 1 && (m.IsPlane() || m.control.flexible_cap == 0);
+  const CapSolverFunction solve = SolverOf(m);
+  if (estimate) RunFlexibilityPasses(run, number, case_load, DofsOf(m), solve);
   CapAnalysis analysis;
   analysis.number = number;
   analysis.count = count;
@@ -83,11 +94,11 @@ void AnalyseCase(run::Run& run, int32_t number) {
   CaseDistributedLoads(run, number, lc.scale);
   AxialLoadsAtHeads(run, analysis.load);
   if (estimate) {
-    WriteStiffnessEstimation(run, number, kSpaceDofs);
+    WriteStiffnessEstimation(run, number, DofsOf(m));
     run.runtime.Write("(/,5X,'ANALYSIS DUE TO TOTAL LOAD')");
   }
   run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-  SolveCap(run, analysis);
+  solve(run, analysis);
 
   run.WriteProgress(
       text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)", number, count));
@@ -125,7 +136,7 @@ void AnalyseCombination(run::Run& run, int32_t number) {
   CombinationDistributedLoads(run, number);
   AxialLoadsAtHeads(run, analysis.load);
   run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-  SolveCap(run, analysis);
+  SolverOf(m)(run, analysis);
 
   run.WriteProgress(
       text::Format("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)", number, count));
@@ -133,16 +144,16 @@ void AnalyseCombination(run::Run& run, int32_t number) {
 }
 
 void WriteEnvelopes(run::Run& run, int32_t which) {
-  report::WriteEnvelopeReport(run, which, report::kMinimumEnvelope);
-  report::WriteEnvelopeReport(run, which, report::kMaximumEnvelope);
+  const auto write =
+      run.model.IsPlane() ? report::WritePlaneEnvelopeReport : report::WriteEnvelopeReport;
+  write(run, which, report::kMinimumEnvelope);
+  write(run, which, report::kMaximumEnvelope);
 }
 
 }  // namespace
 
 void RunAnalyses(run::Run& run, int32_t saved_kpyop) {
   const model::ProjectModel& m = run.model;
-  // The plane analysis has its own cap solver.
-  if (m.IsPlane()) return;
   WriteRunHeadings(run);
   run.State<report::Envelopes>().first = true;
 

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "group/cap_completion.h"
+#include "group/failure_warnings.h"
 #include "group/group_evaluation.h"
+#include "group/load_stepping.h"
 #include "group/reduction_factors.h"
 #include "plate/flexible_cap.h"
 #include "report/cap_table.h"
@@ -13,7 +16,6 @@
 #include "report/pile_print_pass.h"
 #include "report/pile_results_work.h"
 #include "report/pile_section.h"
-#include "run/work_file.h"
 #include "soil/py_dispatch.h"
 
 namespace korva::group {
@@ -26,11 +28,6 @@ namespace {
 constexpr double kTinyNorm = 1.0e-12;
 constexpr double kTinyNormLate = 1.0e-8;
 constexpr int32_t kLateIteration = 40;
-
-// Run-wide holder of the warnings work file (run.State<WarningsWork>()).
-struct WarningsWork {
-  run::WorkFile file{"warnings work file"};
-};
 
 void WriteProgress(run::Run& run, const CapAnalysis& a, int32_t step, double tcur,
                    int32_t iteration) {
@@ -74,14 +71,9 @@ void UpdateReductionFactors(run::Run& run, const Vec6& u, const CapLoad& load) {
 // The group reaction with the warnings switch on; the failure warnings of this evaluation go to
 // the warnings work file, which holds them until the next reaction.
 Vec6 ReactionWithWarnings(run::Run& run, const Vec6& u) {
-  GroupEvaluationState& st = run.State<GroupEvaluationState>();
-  st.failure_warnings.clear();
-  st.warnings_switch = true;
+  StartFailureWarnings(run);
   const Vec6 r = SumPileReactions(run, u);
-  st.warnings_switch = false;
-  run::WorkFile& work = run.State<WarningsWork>().file;
-  work.OpenForWriting(run, run.files.warnings_work).Put(st.failure_warnings);
-  work.Close(run);
+  KeepFailureWarnings(run);
   return r;
 }
 
@@ -95,52 +87,6 @@ bool AllFinite(const Vec6& v) {
 bool Settled(double err, double n, double total, int32_t iteration, double tol) {
   if (err <= tol || n <= kTinyNorm || total <= kTinyNorm) return true;
   return iteration > kLateIteration && (n <= kTinyNormLate || total <= kTinyNormLate);
-}
-
-// The warnings of piles that may fail, after the step loop, and the copy of their three-line
-// warnings from the warnings work file.
-void WriteFailureWarnings(run::Run& run, const CapErrors& errors, int32_t& state) {
-  struct Counter {
-    int32_t count;
-    const char* report;
-    const char* runtime;
-  } counters[] = {
-      {errors.bearing_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!',/,5X,15X,"
-       "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN',/,5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
-       "' IN LOAD-SETTLEMENT CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')"},
-      {errors.pull_out_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!',/,5X,15X,"
-       "'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN',/,5X,15X,'MINIMUM DISPLACEMENT DEFINED',"
-       "' IN LOAD-SETTLEMENT CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!')"},
-      {errors.torsion_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!',/,5X,15X,"
-       "'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER',/,5X,15X,"
-       "'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!')"},
-  };
-  for (const Counter& c : counters) {
-    if (c.count <= 0) continue;
-    run.output_report.Write(c.report);
-    run.runtime.Write(c.runtime);
-    state = kCapErrorPilesMayFail;
-  }
-  if (state != kCapErrorPilesMayFail) return;
-  // Three lines per counted pile, read back from the start of the warnings work file.
-  const std::string text = run.State<WarningsWork>().file.ReadBack(run, run.files.warnings_work);
-  const int64_t lines =
-      3LL * (errors.bearing_failures + errors.pull_out_failures + errors.torsion_failures);
-  std::size_t at = 0;
-  for (int64_t i = 0; i < lines && at < text.size(); ++i) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, std::min<std::size_t>(end - at, 255)) + "\n";
-    run.output_report.Put(line);
-    run.runtime.Put(line);
-    at = end + 1;
-  }
 }
 
 // The values one pile hands to its print pass, from its workspace after its evaluation.
@@ -190,18 +136,7 @@ void WriteResults(run::Run& run, const CapSolution& sol) {
   report::WriteGlobalIterations(run, sol.iterations);
   report::Envelopes& env = run.State<report::Envelopes>();
   report::UpdateCapEnvelope(env.cap, sol.p, sol.u, env.first);
-  if (sol.fraction >= 1.0) {
-    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
-  } else {
-    const double percent = 100.0 * sol.fraction;
-    for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write(
-          "(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for 100% for the load',/,/,"
-          "5X,'  Results are for ',F8.2,'% of the total load',/)",
-          percent);
-    }
-    run.analysis_status.Write("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')", percent);
-  }
+  WriteSolvedStatus(run, sol.fraction);
 
   // Final print pass: every pile once more at the solved displacement, writing its results.
   report::WriteTableMHeading(run, control.current.print_option);
@@ -273,22 +208,21 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   st.errors.Reset();
   st.cap_deflection = 0.0;
   const CapLoad& ptotal = analysis.load;
-  double tcur = c.load_factor;
-  double dtcur = c.load_factor;
-  int32_t step = 0;
+  LoadStepper steps(c.load_factor, c.min_load_factor);
   int32_t iteration = 0;
   int32_t flag = 0;
   Vec6 u{}, uprev{}, r{};
-  double converged_fraction = 0.0;
-  bool any_converged = false;
+  Vec6 r_converged{};  // the reaction of the last converged state
   const bool embedded = control.cap_embedded > 0;
   const int32_t limit = c.max_iter_foundation;
   bool told_not_finite = false;
   run.runtime.Write("(/,'     GLOBAL ITERATIONS')");
 
-  while (tcur <= 1.0) {
-    ++step;
-    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur, dtcur);
+  while (steps.Running()) {
+    const int32_t step = steps.BeginStep();
+    const double tcur = steps.Fraction();
+    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur,
+                      steps.Increment());
     flag = 0;
     Vec6 du_step{};
     iteration = 0;
@@ -378,16 +312,12 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         flag = 1;
         for (int i = 0; i < 6; ++i) uprev[i] += du_step[i];
         u = uprev;
-        converged_fraction = tcur;
-        any_converged = true;
-        const double told = tcur;
-        tcur += dtcur;
-        if (tcur > 1.0 && told < 1.0) tcur = 1.0;
+        r_converged = r;
+        steps.Converged();
       } else if (iteration > limit) {
-        dtcur *= 0.5;
         u = uprev;
         flag = -1;
-        if (dtcur < c.min_load_factor) {
+        if (steps.Failed()) {
           if (st.errors.state == kCapErrorNone) {
             const char* layout =
                 "(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,"
@@ -395,10 +325,6 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
             run.output_report.Write(layout, limit);
             run.runtime.Write(layout, limit);
           }
-          tcur = 1.1;
-        } else {
-          tcur -= dtcur;
-          --step;
         }
       }
     }
@@ -410,42 +336,15 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   st.errors.state = state;
 
   sol.u = u;
-  sol.r = r;
-  sol.fraction = converged_fraction;
+  // The reaction that belongs to the reported state (an estimation point divides by it).
+  sol.r = steps.AnyConverged() ? r_converged : r;
+  sol.fraction = steps.ConvergedFraction();
   sol.iterations = iteration;
-  sol.steps = step;
-  for (int i = 0; i < 6; ++i) sol.p[i] = converged_fraction * ptotal[i];
-  if (state == kCapErrorPileNotConverged) {
-    sol.completion = kPilesNotConverged;
-  } else if (state == kCapErrorSingularStiffness) {
-    sol.completion = kSingularStiffness;
-  } else if (!any_converged) {
-    sol.completion = kNoStepConverged;
-  } else if (analysis.estimation_dof > 0) {
-    sol.completion = kCompletedFull;
-  } else {
-    sol.completion = converged_fraction >= 1.0 ? kCompletedFull : kCompletedPartial;
-  }
-  // An estimation point writes its lines whatever became of it: a point without a solution gets
-  // the lines of "no convergence", so that the estimation tables keep one entry per point.
-  if (analysis.estimation_dof > 0 && analysis.estimation_lines) analysis.estimation_lines(run, sol);
-  switch (sol.completion) {
-    case kPilesNotConverged:
-      run.analysis_status.Write("('    6 NO CONVERGENCE ON PILES   ')");
-      break;
-    case kSingularStiffness:
-      run.analysis_status.Write("('    7 SINGULAR STIFFNESS MATRIX ')");
-      break;
-    case kNoStepConverged:
-      run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
-      break;
-    default:
-      if (analysis.estimation_dof > 0) {
-        run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
-      } else {
-        WriteResults(run, sol);
-      }
-  }
+  sol.steps = steps.Step();
+  for (int i = 0; i < 6; ++i) sol.p[i] = sol.fraction * ptotal[i];
+  sol.completion =
+      CompletionCode(state, steps.AnyConverged(), analysis.estimation_dof > 0, sol.fraction);
+  FinishAnalysis(run, analysis, sol, [&] { WriteResults(run, sol); });
   return sol;
 }
 

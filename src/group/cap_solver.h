@@ -31,8 +31,11 @@ inline constexpr int32_t kPilesNotConverged = 6;
 inline constexpr int32_t kSingularStiffness = 7;
 
 struct CapSolution {
-  Vec6 u{};                // cap displacement of the reported state
-  Vec6 r{};                // foundation reaction of the last evaluation
+  Vec6 u{};  // cap displacement of the reported state
+  // The foundation reaction at the origin as the force of the piles on the cap (opposite to the
+  // load at equilibrium): in the space solver that of the last evaluation, in the plane solver
+  // that of the last converged state (its first three components).
+  Vec6 r{};
   CapLoad p{};             // the load of the reported state (fraction times the total load)
   double fraction = 0.0;   // load fraction of the reported state
   int32_t completion = 0;  // the completion code written to the analysis status file

@@ -18,23 +18,13 @@ constexpr double kEmbedmentTolerance = double(1.0e-6f);
 // Below this the cap has not moved horizontally and meets no passive resistance.
 constexpr double kNoHorizontalMovement = 1.0e-14;
 
-pile::PileWorkspace& Workspace(GroupEvaluationState& st) {
-  if (st.workspaces.empty()) st.workspaces.resize(1);
-  return st.workspaces.front();
-}
-
 // One pile of the group, its context built once for the evaluations that follow: the run's data,
 // the effective reduction factors of the row and the cap deflection in force.
 class PileEvaluator {
  public:
   PileEvaluator(run::Run& run, GroupEvaluationState& st, int32_t g)
       : run_(run), st_(st), g_(g), ctx_(pile::PileContextFor(run, g)) {
-    const auto& f = run.State<ReductionFactors>();
-    const std::size_t i = static_cast<std::size_t>(g - 1);
-    if (i < f.p.size() && i < f.y.size()) {
-      ctx_.p_multiplier = f.p[i];
-      ctx_.y_multiplier = f.y[i];
-    }
+    SetReductionFactors(run, g, ctx_);
     ctx_.cap_deflection = st.cap_deflection;
   }
 
@@ -45,22 +35,7 @@ class PileEvaluator {
     soil::SoilCarryState& carried = run_.State<soil::SoilCarryState>();
     ctx_.carry = carried.For(g_);
     pile::PileHeadResult r = pile::PileHeadResponse(ctx_, tr, u_head, warn, Workspace(st_));
-    ++st_.pile_evaluations;
-    r.messages.WriteTo(run_);
-    carried.Keep(g_, r.carry);
-    st_.last_ground = r.ground;
-    st_.last_cap_level_resistance = r.cap_level_resistance;
-    if (r.status != 0) {
-      run_.status = r.status;
-      throw run::StopRun{r.status};
-    }
-    if (r.not_converged) st_.errors.state = kCapErrorPileNotConverged;
-    if (warn) {
-      st_.errors.bearing_failures += r.failures.bearing;
-      st_.errors.pull_out_failures += r.failures.pull_out;
-      st_.errors.torsion_failures += r.failures.torsion;
-      st_.failure_warnings += r.failures.warnings;
-    }
+    MergePileEvaluation(run_, g_, r, warn);
     return r;
   }
 
@@ -101,6 +76,40 @@ Mat6 CentralDifferences(const Vec6& u, double ht, double hr, F&& f) {
 }
 
 }  // namespace
+
+pile::PileWorkspace& Workspace(GroupEvaluationState& st) {
+  if (st.workspaces.empty()) st.workspaces.resize(1);
+  return st.workspaces.front();
+}
+
+void SetReductionFactors(run::Run& run, int32_t g, pile::PileContext& ctx) {
+  const auto& f = run.State<ReductionFactors>();
+  const std::size_t i = static_cast<std::size_t>(g - 1);
+  if (i < f.p.size() && i < f.y.size()) {
+    ctx.p_multiplier = f.p[i];
+    ctx.y_multiplier = f.y[i];
+  }
+}
+
+void MergePileEvaluation(run::Run& run, int32_t g, const pile::PileHeadResult& r, bool warn) {
+  GroupEvaluationState& st = run.State<GroupEvaluationState>();
+  ++st.pile_evaluations;
+  r.messages.WriteTo(run);
+  run.State<soil::SoilCarryState>().Keep(g, r.carry);
+  st.last_ground = r.ground;
+  st.last_cap_level_resistance = r.cap_level_resistance;
+  if (r.status != 0) {
+    run.status = r.status;
+    throw run::StopRun{r.status};
+  }
+  if (r.not_converged) st.errors.state = kCapErrorPileNotConverged;
+  if (warn) {
+    st.errors.bearing_failures += r.failures.bearing;
+    st.errors.pull_out_failures += r.failures.pull_out;
+    st.errors.torsion_failures += r.failures.torsion;
+    st.failure_warnings += r.failures.warnings;
+  }
+}
 
 double TranslationStep(int32_t units_code) {
   return units_code == 2 ? kTranslationStepSi : kTranslationStep;

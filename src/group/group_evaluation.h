@@ -44,6 +44,19 @@ struct GroupEvaluationState {
   int64_t cap_iterations = 0;
 };
 
+// The workspace of the group evaluations (one, reused evaluation after evaluation).
+pile::PileWorkspace& Workspace(GroupEvaluationState& st);
+
+// The effective reduction factors of row g as the p- and y-multipliers of its context.
+void SetReductionFactors(run::Run& run, int32_t g, pile::PileContext& ctx);
+
+// Merges what the evaluation of pile (row) g handed back into the run, as both cap solvers do
+// after every evaluation, in pile order: its messages to the run files, its carried values kept
+// for the next evaluation, the ground line and the cap-base resistance it left, a pile that did
+// not converge in the error state, and with `warn` its failure counts and warnings. Counts the
+// evaluation. A fatal status is written to the status word and stops the run (run::StopRun).
+void MergePileEvaluation(run::Run& run, int32_t g, const pile::PileHeadResult& r, bool warn);
+
 // Called after each pile's evaluation in a print pass, with the pile's result and the workspace
 // that holds its node results.
 using PilePrinter =

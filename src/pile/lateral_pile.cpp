@@ -24,9 +24,11 @@ namespace {
 // A pile without flexural rigidity at a node cannot be solved as a beam (the tip conditions
 // divide by it): the modulus of elasticity or the cross section of the property is missing.
 // Returns 0, or status 110 with its message in `log`.
-int32_t CheckRigidities(const LateralPileState& s, run::MessageLog& log) {
+// A row of the plane analysis bends in plane y alone: only its rigidity is checked.
+int32_t CheckRigidities(const LateralPileState& s, bool plane_y_only, run::MessageLog& log) {
   for (int32_t m = kHeadIndex; m <= s.n + 4; ++m) {
     for (const LateralPlane* p : {&s.plane_y, &s.plane_z}) {
+      if (plane_y_only && p == &s.plane_z) continue;
       const double ei = p->ei[m];
       if (ei > 0.0 && std::isfinite(ei)) continue;
       std::ostringstream message;
@@ -86,6 +88,12 @@ void StartingSubgradeModuli(const PileContext& pile, const soil::DispatchState& 
   }
 }
 
+// Starting moduli of a row of the plane analysis on input curves: numerically the distance of
+// the node below the head. Only a starting point: the iteration then follows the curves.
+void StartingDistanceModuli(LateralPileState& s) {
+  for (int32_t j = 1; j <= s.n + 1; ++j) s.es[j + 3] = (j - 1) * s.h;
+}
+
 void ZeroArrays(LateralPlane& p, int32_t count) {
   for (SolverArray* a : {&p.y, &p.y_previous, &p.ei, &p.q, &p.a, &p.b, &p.c, &p.slope, &p.moment,
                          &p.shear, &p.reaction}) {
@@ -107,7 +115,8 @@ namespace {
 
 // The analysis itself; LateralPileAnalysis hands the carried values in and out around it.
 void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace& ws,
-             LateralResult& result) {
+             LateralAnalysis analysis, LateralResult& result) {
+  const bool plane = analysis == LateralAnalysis::kPlane;
   LateralPileState& s = ws.lateral;
   soil::DispatchState& soil = ws.soil;
   run::MessageLog& log = result.messages;
@@ -144,7 +153,9 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
   soil.pile.y_multiplier = pile.y_multiplier;
   soil.cap_deflection = pile.cap_deflection;
   if (soil.print_mode || soil.layout_pile != g || soil.nn != n + 1) {
-    if (const int32_t status = soil::AssignNodesToLayers(pile.inputs, soil, log); status != 0) {
+    const int32_t below_soil = plane ? run::kStatusPlanePileBelowSoil : run::kStatusPileBelowSoil;
+    if (const int32_t status = soil::AssignNodesToLayers(pile.inputs, soil, log, below_soil);
+        status != 0) {
       result.status = status;
       return;
     }
@@ -154,7 +165,19 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
 
   const bool input_curves = UsesInputCurves(pile);
   bool curves_short = false;
-  if (input_curves) {
+  if (plane && input_curves) {
+    StartingDistanceModuli(s);
+  } else if (plane) {
+    // A straight line from the head deflection to 0 at the tip.
+    for (int32_t j = 1; j <= n + 1; ++j) {
+      soil.node_deflection[j] = head.uy * (1.0 - static_cast<double>(j - 1) / n);
+    }
+    const int32_t status = UpdateSoilModuli(pile, soil, false, s, log, curves_short);
+    if (status != 0) {
+      result.status = status;
+      return;
+    }
+  } else if (input_curves) {
     std::fill_n(soil.node_deflection.begin(), n + 2, 0.0);
     const int32_t status = UpdateSoilModuli(pile, soil, true, s, log, curves_short);
     if (status != 0) {
@@ -168,9 +191,9 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
   for (int32_t m = 3; m <= n + 6; ++m) {
     const double d = (std::clamp(m - 3, 1, n + 1) - 1) * h;
     s.plane_y.ei[m] = SectionEIzAt(sections, s.property, d);
-    s.plane_z.ei[m] = SectionEIyAt(sections, s.property, d);
+    if (!plane) s.plane_z.ei[m] = SectionEIyAt(sections, s.property, d);
   }
-  if (const int32_t status = CheckRigidities(s, log); status != 0) {
+  if (const int32_t status = CheckRigidities(s, plane, log); status != 0) {
     result.status = status;
     return;
   }
@@ -185,20 +208,26 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
   for (;;) {
     // 3 to 5. One solve of each plane.
     SetHeadRows(s.plane_y, head_y, h);
-    SetHeadRows(s.plane_z, head_z, h);
     SolveBeamColumn(s.plane_y, s.es, n, h, s.axial);
-    SolveBeamColumn(s.plane_z, s.es, n, h, s.axial);
+    if (!plane) {
+      SetHeadRows(s.plane_z, head_z, h);
+      SolveBeamColumn(s.plane_z, s.es, n, h, s.axial);
+    }
 
     // 6. Secant rigidities from the moment-curvature curves at the new curvatures.
     if (nonlinear_ei) {
       UpdateNonlinearEI(sections, curvature_sets, s.property, Plane::kY, n, h, s.axial, s.plane_y.y,
                         s.plane_y.ei);
-      UpdateNonlinearEI(sections, curvature_sets, s.property, Plane::kZ, n, h, s.axial, s.plane_z.y,
-                        s.plane_z.ei);
+      if (!plane) {
+        UpdateNonlinearEI(sections, curvature_sets, s.property, Plane::kZ, n, h, s.axial,
+                          s.plane_z.y, s.plane_z.ei);
+      }
     }
 
     // 7. Convergence: never on the first solve.
-    if (s.iterations != 1 && Settled(s.plane_y, n, tol) && Settled(s.plane_z, n, tol)) break;
+    if (s.iterations != 1 && Settled(s.plane_y, n, tol) && (plane || Settled(s.plane_z, n, tol))) {
+      break;
+    }
     ++s.iterations;
     if (s.iterations > control.max_iter_pile) {
       log.Write(run::kToReport | run::kToRuntime,
@@ -209,9 +238,11 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
       return;
     }
 
-    // 8. New soil moduli at the resultant deflections.
+    // 8. New soil moduli at the resultant deflections (in the plane analysis the deflections of
+    // plane y with their sign: the curves take their magnitude).
     for (int32_t j = 1; j <= n + 1; ++j) {
-      soil.node_deflection[j] = std::hypot(s.plane_y.y[j + 3], s.plane_z.y[j + 3]);
+      soil.node_deflection[j] =
+          plane ? s.plane_y.y[j + 3] : std::hypot(s.plane_y.y[j + 3], s.plane_z.y[j + 3]);
     }
     const int32_t status = UpdateSoilModuli(pile, soil, input_curves, s, log, curves_short);
     if (status != 0) {
@@ -222,13 +253,17 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
 
   // 9. Results along the pile.
   ComputePlaneResults(s.plane_y, s.es, n, h, s.axial);
-  ComputePlaneResults(s.plane_z, s.es, n, h, s.axial);
+  if (!plane) ComputePlaneResults(s.plane_z, s.es, n, h, s.axial);
   const double bending_rf = pile.bending_rf;
   const double shear_rf = pile.shear_rf;
   for (int32_t m = kHeadIndex; m <= n + 4; ++m) {
-    const StressAndRatios r = SectionStressAndRatios(
-        sections, s.property, (m - kHeadIndex) * h, s.axial, s.plane_y.moment[m],
-        s.plane_z.moment[m], s.plane_y.shear[m], s.plane_z.shear[m], bending_rf, shear_rf);
+    const double d = (m - kHeadIndex) * h;
+    const StressAndRatios r =
+        plane ? PlaneSectionStressAndRatios(sections, s.property, d, s.axial, s.plane_y.moment[m],
+                                            s.plane_y.shear[m], bending_rf, shear_rf)
+              : SectionStressAndRatios(sections, s.property, d, s.axial, s.plane_y.moment[m],
+                                       s.plane_z.moment[m], s.plane_y.shear[m], s.plane_z.shear[m],
+                                       bending_rf, shear_rf);
     s.stress[m] = r.stress;
     s.bending_ratio[m] = r.bending_ratio;
     s.shear_ratio[m] = r.shear_ratio;
@@ -250,10 +285,10 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
 }  // namespace
 
 LateralResult LateralPileAnalysis(const PileContext& pile, const LateralHeadLoad& head,
-                                  PileWorkspace& ws) {
+                                  PileWorkspace& ws, LateralAnalysis analysis) {
   LateralResult result;
   ws.soil.carry = pile.carry;
-  Analyse(pile, head, ws, result);
+  Analyse(pile, head, ws, analysis, result);
   result.carry = ws.soil.carry;
   result.ground = ws.soil.gs;
   result.cap_level_resistance = ws.soil.cap_level_resistance;

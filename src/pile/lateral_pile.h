@@ -126,13 +126,29 @@ struct LateralResult {
   run::MessageLog messages;
 };
 
+// Which analysis the pile belongs to.
+//   kSpace: both lateral planes, sharing one soil modulus per node taken at the resultant
+//     deflection; the iteration starts from the subgrade modulus times the depth (piles on
+//     generated curves) or from the input curves at MinDeflection; a pile below the deepest
+//     layer gives status 3.
+//   kPlane: a row of a plane analysis, which bends in plane y alone (its deflection along the
+//     row's lateral axis, EIz, "SET NLEIy", the local-y distributed load); plane z is neither set
+//     up nor solved and its arrays stay 0. The iteration starts from the soil moduli of a
+//     straight line of deflections from the head deflection down to 0 at the tip (generated
+//     curves), or from moduli numerically equal to the distance below the head (input curves);
+//     the moduli follow the signed deflections of plane y; the stress is |P|/AREA +
+//     |M| w / (2 Iz); a pile below the deepest layer gives status 13.
+// Everything else (head rows, elimination, tip, convergence, results) is the same solver.
+enum class LateralAnalysis { kSpace, kPlane };
+
 // Analyses pile `pile.pile` under `head` in workspace `ws`. Places the pile's nodes in the soil
 // layers unless the workspace already holds that pile's layout. When the solves do not settle
 // within MaxIterPile, logs the "NO CLOSURE OF A LLP" warning and returns zero forces with
 // not_converged set. A property whose length is not positive, or a section without flexural
 // rigidity, gives a fatal status (110) with its message.
 LateralResult LateralPileAnalysis(const PileContext& pile, const LateralHeadLoad& head,
-                                  PileWorkspace& ws);
+                                  PileWorkspace& ws,
+                                  LateralAnalysis analysis = LateralAnalysis::kSpace);
 
 // The pieces of one solve, on one plane (n increments, spacing h, axial force P).
 

@@ -95,4 +95,19 @@ StressAndRatios SectionStressAndRatios(const SectionTable& sections, int32_t pro
   return r;
 }
 
+StressAndRatios PlaneSectionStressAndRatios(const SectionTable& sections, int32_t property,
+                                            double d, double axial, double moment, double shear,
+                                            double bending_rf, double shear_rf) {
+  const double w = SectionWidthAt(sections, property, d);
+  const double iz = SectionIzAt(sections, property, d);
+  const double area = SectionAreaAt(sections, property, d);
+  const double mn = SectionMnAt(sections, property, d);
+  const double vn = SectionVnAt(sections, property, d);
+  StressAndRatios r;
+  r.stress = std::abs(axial) / area + std::abs(moment) * w / (2.0 * iz);
+  if (mn > kTinyCapacity) r.bending_ratio = std::abs(moment) / mn / bending_rf;
+  if (vn > kTinyCapacity) r.shear_ratio = std::abs(shear) / vn / shear_rf;
+  return r;
+}
+
 }  // namespace korva::pile

@@ -68,4 +68,11 @@ StressAndRatios SectionStressAndRatios(const SectionTable& sections, int32_t pro
                                        double shear_y, double shear_z, double bending_rf,
                                        double shear_rf);
 
+// The same for a row of the plane analysis, which bends in one plane (about local z): the stress
+// |P| / AREA + |M| w / (2 Iz), and the ratios of |M| and |V| to the capacities. The second moment
+// about y plays no part (a plane cross section need not give it).
+StressAndRatios PlaneSectionStressAndRatios(const SectionTable& sections, int32_t property,
+                                            double d, double axial, double moment, double shear,
+                                            double bending_rf, double shear_rf);
+
 }  // namespace korva::pile

@@ -13,9 +13,10 @@
 #include "report/pile_section.h"
 
 namespace korva::report {
-namespace {
 
-void WriteEnvelopeHeadings(run::Run& run, bool combinations, bool maximum) {
+void WriteEnvelopeHeadings(run::Run& run, int32_t which, int32_t kind) {
+  const bool combinations = which == kEnvelopeOfCombinations;
+  const bool maximum = kind == kMaximumEnvelope;
   if (!combinations && !maximum) {
     const char* report =
         "(/,/,/,5X,'LOAD CASE ENV : ','1',/,5X,'CASE NAME     : ','MINIMUM ENVELOPE')";
@@ -47,7 +48,17 @@ void WriteEnvelopeHeadings(run::Run& run, bool combinations, bool maximum) {
   }
 }
 
-}  // namespace
+bool EnvelopeHasAnalyses(run::Run& run) {
+  if (run.State<Envelopes>().cap.analyses != 0) {
+    run.analysis_status.Write("('    1 CALCULATED AND PRINTED')");
+    return true;
+  }
+  const char* warning =
+      "(/,5X,'** WARNING **  ','NO ANALYSIS REACHED A SOLUTION: THE ENVELOPE IS EMPTY')";
+  run.output_report.Write(warning);
+  run.summary.Write(warning);
+  return false;
+}
 
 void WriteEnvelopeReport(run::Run& run, int32_t which, int32_t kind) {
   if ((which != kEnvelopeOfCases && which != kEnvelopeOfCombinations) ||
@@ -59,15 +70,8 @@ void WriteEnvelopeReport(run::Run& run, int32_t which, int32_t kind) {
   const bool maximum = kind == kMaximumEnvelope;
   Envelopes& env = run.State<Envelopes>();
 
-  WriteEnvelopeHeadings(run, combinations, maximum);
-  if (env.cap.analyses == 0) {
-    const char* warning =
-        "(/,5X,'** WARNING **  ','NO ANALYSIS REACHED A SOLUTION: THE ENVELOPE IS EMPTY')";
-    run.output_report.Write(warning);
-    run.summary.Write(warning);
-    return;
-  }
-  run.analysis_status.Write("('    1 CALCULATED AND PRINTED')");
+  WriteEnvelopeHeadings(run, which, kind);
+  if (!EnvelopeHasAnalyses(run)) return;
 
   const CapEnvelope& cap = env.cap;
   WriteCapTable(run, maximum ? cap.load_max : cap.load_min,

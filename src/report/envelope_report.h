@@ -29,4 +29,11 @@ inline constexpr int32_t kMaximumEnvelope = 2;
 // no "CALCULATED AND PRINTED" line.
 void WriteEnvelopeReport(run::Run& run, int32_t which, int32_t kind);
 
+// The pieces shared with the envelope report of a plane analysis: the envelope headings in the
+// four files, and then either "    1 CALCULATED AND PRINTED" in the analysis status file (true:
+// some analysis entered the envelopes since their reset) or the warning of an empty envelope in
+// the output report and the output summary file (false).
+void WriteEnvelopeHeadings(run::Run& run, int32_t which, int32_t kind);
+bool EnvelopeHasAnalyses(run::Run& run);
+
 }  // namespace korva::report

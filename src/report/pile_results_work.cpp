@@ -1,8 +1,10 @@
 #include "report/pile_results_work.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
+#include "model/capacities.h"
 #include "run/report_cells.h"
 #include "run/status.h"
 #include "text/free_format_number.h"
@@ -16,10 +18,21 @@ struct RecordColumns {
   int pile_column, pile_width;
   int first_value, value_width, value_step;
 };
-constexpr RecordColumns kPileTopColumns{5, 6, 17, 12, 14};  // records 1 to 4
-constexpr RecordColumns kExtremeColumns{1, 8, 11, 11, 11};  // records 5 and 7
 constexpr int kDepthLabelColumn = 5, kDepthLabelWidth = 5;  // records 6 and 8
-constexpr int kFirstDepth = 13, kDepthWidth = 9, kDepthStep = 11;
+
+// The records of one form: how many values each holds and where they stand.
+struct RecordShape {
+  int displacements;                         // records 1 and 3
+  int forces;                                // records 2 and 4, the stress included
+  RecordColumns top;                         // records 1 to 4
+  int items;                                 // records 5 to 8
+  RecordColumns extreme;                     // records 5 and 7
+  int first_depth, depth_width, depth_step;  // records 6 and 8
+};
+constexpr RecordShape kSpaceRecords{6, 7, {5, 6, 17, 12, 14}, kNodeItems, {1, 8, 11, 11, 11}, 13,
+                                    9, 11};
+constexpr RecordShape kPlaneRecords{
+    3, 4, {5, 6, 17, 12, 14}, kPlaneNodeItems, {1, 8, 11, 12, 12}, 13, 10, 12};
 
 const char* const kRecordNames[8] = {
     "record 1 (global pile-top displacements)", "record 2 (global pile-top forces and stress)",
@@ -118,17 +131,20 @@ class RecordLine {
 };
 
 template <size_t n>
-void ReadValues(const RecordLine& line, const RecordColumns& c, std::array<double, n>& values) {
-  for (size_t j = 0; j < n; ++j) {
+void ReadValues(const RecordLine& line, const RecordColumns& c, int count,
+                std::array<double, n>& values) {
+  for (size_t j = 0; j < static_cast<size_t>(count) && j < n; ++j) {
     values[j] = line.Real(c.first_value + static_cast<int>(j) * c.value_step, c.value_width);
   }
 }
 
-void ReadDepths(const RecordLine& line, NodeItems& depths, std::string& label) {
+void ReadDepths(const RecordLine& line, const RecordShape& shape, NodeItems& depths,
+                std::string& label) {
   label = std::string(line.Field(kDepthLabelColumn, kDepthLabelWidth));
   label.resize(kDepthLabelWidth, ' ');
-  for (int j = 0; j < kNodeItems; ++j) {
-    depths[static_cast<size_t>(j)] = line.Real(kFirstDepth + j * kDepthStep, kDepthWidth);
+  for (int j = 0; j < shape.items; ++j) {
+    depths[static_cast<size_t>(j)] =
+        line.Real(shape.first_depth + j * shape.depth_step, shape.depth_width);
   }
 }
 
@@ -179,18 +195,44 @@ void WriteAlongPileExtremes(run::Run& run, text::TextOut& work, int32_t pile,
   work.Write("(1X,4X,'x(',A2,')',3X,13(F9.2,2X))", length, e.max_depth);
 }
 
-std::vector<PileResultsRecords> ReadPileResultsWork(run::Run& run, int32_t number_of_piles) {
+void WritePlaneTopRecords(text::TextOut& work, int32_t row, const PlaneTopValues& global,
+                          const PlaneTopValues& local) {
+  for (const PlaneTopValues* v : {&global, &local}) {
+    work.Write("(5X,I6,6X,1P,3(G12.5,2X))", row, v->displacement);
+    work.Write("(5X,I6,6X,1P,3(G12.5,2X),G12.5)", row, v->force, v->stress);
+  }
+}
+
+void WritePlaneAlongPileExtremes(run::Run& run, text::TextOut& work, int32_t row,
+                                 std::span<const PlaneNodeItems> nodes, double h) {
+  // The extremes of the eight items, found as those of the same items of the space tables.
+  std::array<NodeItems, model::kMaxPileIncrements + 1> items;
+  const size_t count = std::min(nodes.size(), items.size());
+  for (size_t k = 0; k < count; ++k) items[k] = ToNodeItems(nodes[k]);
+  const AlongPileExtremes e =
+      FindAlongPileExtremes(std::span<const NodeItems>(items.data(), count), h);
+  const std::string& length = run.model.units.LengthUnit;
+  work.Write("(1X,I8,2X,13E12.4)", row, FromNodeItems(e.min));
+  work.Write("(1X,4X,'x(',A2,')',3X,13(F10.4,2X))", length, FromNodeItems(e.min_depth));
+  work.Write("(1X,I8,2X,13E12.4)", row, FromNodeItems(e.max));
+  work.Write("(1X,4X,'x(',A2,')',3X,13(F10.4,2X))", length, FromNodeItems(e.max_depth));
+}
+
+std::vector<PileResultsRecords> ReadPileResultsWork(run::Run& run, int32_t number_of_piles,
+                                                    ResultsRecordForm form) {
   PileResultsWork& work = run.State<PileResultsWork>();
   const std::string& path = run.files.pile_results_work;
   const std::string text = work.file.ReadBack(run, path);
   const std::string name = path.empty() ? std::string("pile results work file (kept in memory)")
                                         : "pile results work file \"" + path + "\"";
-  return ParsePileResultsRecords(run, text, name, number_of_piles);
+  return ParsePileResultsRecords(run, text, name, number_of_piles, form);
 }
 
 std::vector<PileResultsRecords> ParsePileResultsRecords(run::Run& run, const std::string& text,
                                                         const std::string& file_name,
-                                                        int32_t number_of_piles) {
+                                                        int32_t number_of_piles,
+                                                        ResultsRecordForm form) {
+  const RecordShape& shape = form == ResultsRecordForm::kPlane ? kPlaneRecords : kSpaceRecords;
   std::vector<PileResultsRecords> piles;
   piles.reserve(static_cast<size_t>(number_of_piles > 0 ? number_of_piles : 0));
   size_t position = 0;
@@ -212,34 +254,34 @@ std::vector<PileResultsRecords> ParsePileResultsRecords(run::Run& run, const std
       const RecordLine line(run, file_name, content, line_number, g, record);
       if (record % 2 == 1 && record >= 5) {
         if (record == 5) {
-          ReadDepths(line, r.minima_depth, r.minima_depth_label);
+          ReadDepths(line, shape, r.minima_depth, r.minima_depth_label);
         } else {
-          ReadDepths(line, r.maxima_depth, r.maxima_depth_label);
+          ReadDepths(line, shape, r.maxima_depth, r.maxima_depth_label);
         }
         continue;
       }
-      const RecordColumns& c = record < 4 ? kPileTopColumns : kExtremeColumns;
+      const RecordColumns& c = record < 4 ? shape.top : shape.extreme;
       const int32_t pile = line.Int(c.pile_column, c.pile_width);
       if (pile != g) line.WrongPile(pile);
       r.pile = pile;
       switch (record) {
         case 0:
-          ReadValues(line, c, r.global_displacement);
+          ReadValues(line, c, shape.displacements, r.global_displacement);
           break;
         case 1:
-          ReadValues(line, c, r.global_force);
+          ReadValues(line, c, shape.forces, r.global_force);
           break;
         case 2:
-          ReadValues(line, c, r.local_displacement);
+          ReadValues(line, c, shape.displacements, r.local_displacement);
           break;
         case 3:
-          ReadValues(line, c, r.local_force);
+          ReadValues(line, c, shape.forces, r.local_force);
           break;
         case 4:
-          ReadValues(line, c, r.minima);
+          ReadValues(line, c, shape.items, r.minima);
           break;
         default:
-          ReadValues(line, c, r.maxima);
+          ReadValues(line, c, shape.items, r.maxima);
           break;
       }
     }
