@@ -6,9 +6,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "../run/run_test_support.h"
 #include "cli/group_plan.h"
 #include "cli/run_plots.h"
 #include "cli/svg_chart.h"
+#include "korva_process.h"
 #include "results/node_columns.h"
 #include "results/run_results.h"
 
@@ -71,9 +73,13 @@ TEST(XmlEscaped, NamesFromTheInputCannotBreakTheDrawing) {
   EXPECT_EQ(XmlEscaped(std::string("A\tB\x01")), "A B ");
 }
 
+// The plane bent of the examples, run by korva and read back.
 results::RunResults PlaneBent() {
-  return results::ReadRunResults(
-      results::OpenRunFolder(fs::path(KORVA_SOURCE_DIR) / "tests/results/fixtures/plane-bent"));
+  korva::testing::TempFolder dir;
+  fs::copy_file(fs::path(KORVA_SOURCE_DIR) / "examples/plane-battered-bent.dat",
+                dir.Path() / "bent.dat");
+  EXPECT_EQ(testing::Korva({"run", "bent.dat", "--quiet"}, dir.Path()).exit_code, 0);
+  return results::ReadRunResults(results::OpenRunFolder(dir.Path() / "bent-out"));
 }
 
 TEST(PileChart, EachPanelDrawsItsQuantityAgainstTheDepth) {

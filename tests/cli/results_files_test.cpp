@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "../run/run_test_support.h"
-#include "cli/results_json.h"
 #include "korva_process.h"
-#include "results/run_results.h"
 
 namespace korva::cli {
 namespace {
@@ -267,14 +265,15 @@ TEST(KorvaResultsFiles, TheJsonAndCsvFilesHoldTheNumbersOfTheTextFiles) {
   }
 }
 
-TEST(KorvaResultsFiles, APlaneRunReadsBackWithItsThreeDegreesOfFreedom) {
-  // The files of a plane analysis of a bent of three battered rows (cases, combinations and
-  // both envelopes), as the plane solver writes them.
-  const results::RunResults run = results::ReadRunResults(
-      results::OpenRunFolder(fs::path(KORVA_SOURCE_DIR) / "tests/results/fixtures/plane-bent"));
-  EXPECT_FALSE(run.space);
-  EXPECT_TRUE(run.warnings.empty());
-  const json doc = json::parse(ResultsJson(run).dump());
+TEST(KorvaResultsFiles, APlaneRunWithItsThreeDegreesOfFreedom) {
+  // A bent of three battered rows: cases, combinations and both envelopes of each.
+  TempFolder dir;
+  fs::copy_file(fs::path(KORVA_SOURCE_DIR) / "examples/plane-battered-bent.dat",
+                dir.Path() / "bent.dat");
+  const Outcome o = Korva({"run", "bent.dat", "--json", "--quiet"}, dir.Path());
+  ASSERT_EQ(o.exit_code, 0) << o.err;
+  const fs::path out = dir.Path() / "bent-out";
+  const json doc = json::parse(ReadWholeFile(out / "bent.json"));
   EXPECT_EQ(doc["analysis_type"], "plane");
   ASSERT_EQ(doc["analyses"].size(), 8u);
   const json& comb_max = doc["analyses"][7];
@@ -282,12 +281,9 @@ TEST(KorvaResultsFiles, APlaneRunReadsBackWithItsThreeDegreesOfFreedom) {
   EXPECT_EQ(comb_max["cap"]["load"].size(), 3u);
   EXPECT_EQ(comb_max["piles"][0]["top"]["local"]["forces"].size(), 3u);
   EXPECT_EQ(comb_max["node_columns"].size(), 9u);  // x, six values, the two ratios
-  const fs::path dir = fs::path(KORVA_SOURCE_DIR) / "tests/results/fixtures/plane-bent";
-  ExpectSameNumbers(NumberWords(ReadWholeFile(dir / "plane-bent.res"), 2), ResultsNumbers(doc),
-                    "results data file");
-  ExpectSameNumbers(NumberWords(ReadWholeFile(dir / "plane-bent.plt"), 0),
-                    PlotNumbers(doc["curves"]), "plot output file");
-  EXPECT_EQ(JsonStatusLines(doc), StatusLines(ReadWholeFile(dir / "plane-bent.status")));
+  EXPECT_EQ(doc["analyses"][0]["node_columns"][1]["name"], "deflection");
+  EXPECT_TRUE(doc["curves"]["torque_rotation"].empty());
+  CheckAgainstTextFiles(out, "bent", doc);
 }
 
 }  // namespace

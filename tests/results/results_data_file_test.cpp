@@ -1,7 +1,7 @@
-// The results data file read back by the host: every record form the engine writes (checked on
-// the gfortran reference files of the results report and on estimation lines written with the
-// engine's own number writers), a file cut short by a stopped run, and lines that are not the
-// engine's.
+// The results data file read back by the host: every record form the engine writes, space and
+// plane (checked on the gfortran reference files of the results reports and on estimation lines
+// written with the engine's own number writers), a file cut short by a stopped run, and lines
+// that are not the engine's.
 
 #include "results/results_data_file.h"
 
@@ -59,14 +59,21 @@ TEST(ResultsDataFile, ReadsEveryRecordFormOfTheReferenceFiles) {
     const char* heading;  // the reference of one analysis holds no heading of its own
     AnalysisKind kind;
     size_t analyses;
+    bool space;
     size_t values_per_node;  // x and the node values
   };
   const Case cases[] = {
-      {"case_print0.res", "LOAD CASE :     1\n", AnalysisKind::kLoadCase, 1, 12},
-      {"case_print2.res", "LOAD CASE :     1\n", AnalysisKind::kLoadCase, 1, 12},
-      {"comb_print2.res", "LOAD COMB. :     1\n", AnalysisKind::kLoadCombination, 1, 14},
-      {"envelope_cases.res", "", AnalysisKind::kCaseEnvelope, 2, 16},
-      {"envelope_combinations.res", "", AnalysisKind::kCombinationEnvelope, 2, 18},
+      {"case_print0.res", "LOAD CASE :     1\n", AnalysisKind::kLoadCase, 1, true, 12},
+      {"case_print2.res", "LOAD CASE :     1\n", AnalysisKind::kLoadCase, 1, true, 12},
+      {"comb_print2.res", "LOAD COMB. :     1\n", AnalysisKind::kLoadCombination, 1, true, 14},
+      {"envelope_cases.res", "", AnalysisKind::kCaseEnvelope, 2, true, 16},
+      {"envelope_combinations.res", "", AnalysisKind::kCombinationEnvelope, 2, true, 18},
+      {"plane_case_print0.res", "LOAD CASE :     1\n", AnalysisKind::kLoadCase, 1, false, 7},
+      {"plane_case_print2.res", "LOAD CASE :     1\n", AnalysisKind::kLoadCase, 1, false, 7},
+      {"plane_comb_print1.res", "LOAD COMB. :     1\n", AnalysisKind::kLoadCombination, 1, false,
+       9},
+      {"plane_envelope_cases.res", "", AnalysisKind::kCaseEnvelope, 2, false, 7},
+      {"plane_envelope_combinations.res", "", AnalysisKind::kCombinationEnvelope, 2, false, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -78,6 +85,7 @@ TEST(ResultsDataFile, ReadsEveryRecordFormOfTheReferenceFiles) {
     for (const AnalysisResults& a : data.analyses) {
       EXPECT_EQ(a.id.kind, c.kind);
       EXPECT_FALSE(a.cut_short);
+      EXPECT_EQ(CapDofs(a), c.space ? 6 : 3);
       ASSERT_TRUE(a.cap.has_value());
       // Table L: the heading is followed by the load line, its heading and the displacements.
       const size_t heading = static_cast<size_t>(a.line);  // index of the line after it
@@ -93,7 +101,7 @@ TEST(ResultsDataFile, ReadsEveryRecordFormOfTheReferenceFiles) {
         ExpectSame(Joined(p.local), Tokens(lines[at + 4]));
         ASSERT_FALSE(p.nodes.empty());
         const size_t expected_columns =
-            NodeColumns(true, a.id.IsEnvelope(), a.id.IsCombination()).size();
+            NodeColumns(c.space, a.id.IsEnvelope(), a.id.IsCombination()).size();
         for (size_t k = 0; k < p.nodes.size(); ++k) {
           ASSERT_EQ(p.nodes[k].size(), c.values_per_node);
           EXPECT_EQ(p.nodes[k].size(), expected_columns);
