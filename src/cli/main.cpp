@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
       run->add_option("--threads", threads,
                       "Threads for the pile evaluations of the engine, 1 to " +
                           std::to_string(korva::cli::kMaxThreads) + ", passed to it as " +
-                          korva::cli::kThreadsVariable)
+                          korva::cli::kThreadsVariable +
+                          " (this engine does not read it yet: the analysis runs on one thread)")
           ->type_name("N")
           ->check(CLI::Range(1, korva::cli::kMaxThreads));
   run->add_flag("--json", request.json,

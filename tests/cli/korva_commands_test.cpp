@@ -212,6 +212,37 @@ TEST(KorvaPlot, SaysWhyARunCannotBeDrawn) {
   EXPECT_FALSE(fs::exists(dir.Path() / "pier-out/plots"));
 }
 
+TEST(KorvaPlot, AnInputChangedOrGoneSinceTheRunIsNotTakenForTheRuns) {
+  // The units, the names and the plan come from the input read again: an input with another
+  // title is no longer the run's, and a missing one cannot be read; the charts of the results
+  // are drawn all the same, without them, and a warning says why.
+  TempFolder dir;
+  fs::copy_file(kExamples / "single-pile.dat", dir.Path() / "pier.dat");
+  ASSERT_EQ(Korva({"run", "pier.dat", "--quiet"}, dir.Path()).exit_code, 0);
+  std::string input = ReadWholeFile(dir / "pier.dat");
+  input.replace(0, 6, "DOUBLE");
+  WriteWholeFile(dir / "pier.dat", input);
+  const Outcome changed = Korva({"plot", "pier-out"}, dir.Path());
+  EXPECT_EQ(changed.exit_code, 0) << changed.err;
+  EXPECT_TRUE(Has(changed.err, "korva: warning: the input data file " +
+                                   (dir.Path() / "pier.dat").string() +
+                                   " is no longer the one the run read (its title differs); the "
+                                   "units, the names of the analyses and the plan of the group "
+                                   "are left out\n"))
+      << changed.err;
+  EXPECT_FALSE(fs::exists(dir.Path() / "pier-out/plots/plan.svg"));
+  EXPECT_TRUE(fs::exists(dir.Path() / "pier-out/plots/case-1-pile-1.svg"));
+  const std::string page = ReadWholeFile(dir / "pier-out/plots/index.html");
+  EXPECT_TRUE(Has(page, "is no longer the one the run read")) << page;
+
+  fs::remove(dir.Path() / "pier.dat");
+  const Outcome gone = Korva({"plot", "pier-out"}, dir.Path());
+  EXPECT_EQ(gone.exit_code, 0) << gone.err;
+  EXPECT_TRUE(Has(gone.err, "cannot be read again (")) << gone.err;
+  // Without the input the charts have no units to show.
+  EXPECT_TRUE(Has(ReadWholeFile(dir / "pier-out/plots/case-1-pile-1.svg"), ">deflection<"));
+}
+
 TEST(KorvaPlots, NamesFromTheInputAreShownAsTextNotMarkup) {
   TempFolder dir;
   std::string input = ReadWholeFile((kExamples / "single-pile.dat").string());
