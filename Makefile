@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/single-pile.dat
 
-.PHONY: run test configure build build-asan fuzz-build fuzz clean
+.PHONY: run test tsan configure build build-asan fuzz-build fuzz clean
 
 configure:
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DKORVA_BENCH=ON
@@ -46,6 +46,13 @@ fuzz: fuzz-build
 	    || { tail -n 60 build/fuzz/fuzz_$$t.log; exit 1; }; \
 	  grep -E '^(stat::number_of_executed_units|Done)' build/fuzz/fuzz_$$t.log || true; \
 	done
+
+# The threaded tests (the piles of a group on several threads, the worker pool) built with
+# ThreadSanitizer: a data race fails the step.
+tsan:
+	cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_TSAN=ON -DKORVA_BENCH=OFF
+	cmake --build build/tsan -j $(JOBS) --target korva_thread_tests
+	TSAN_OPTIONS="halt_on_error=1" build/tsan/korva_thread_tests
 
 clean:
 	rm -rf build out

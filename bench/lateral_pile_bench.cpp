@@ -2,7 +2,9 @@
 // 20 ft of soft clay over sand, with its head fixed against rotation and pushed 0.5 in sideways
 // (English units). The cap solver makes this call 13 times per pile and iteration, so this is the
 // figure that sets the speed of a group analysis. The counter "iterations" is the number of
-// solves the call needed.
+// solves the call needed. The call must give the head forces and the number of solves it gave
+// before the p-y curves of the nodes were kept between solves, to the last bit: a benchmark whose
+// results moved reports an error instead of a time.
 
 #include <benchmark/benchmark.h>
 
@@ -70,14 +72,21 @@ void BuildModel(run::Run& run) {
   soil::BuildSoilProfile(run);
 }
 
+// The results of the call: head shear and moment of plane y (plane z carries nothing), and the
+// number of solves.
+constexpr double kHeadShear = 0x1.ffef92ba86c4ep+14;   // 32763.893289666907 lb
+constexpr double kHeadMoment = 0x1.8f3ccb6dd0454p+21;  // 3270553.4286199007 lb-in
+constexpr int32_t kSolves = 10;
+
 void BM_LateralPileAnalysis(benchmark::State& state) {
   run::Run run;
   BuildModel(run);
   const pile::LateralHeadLoad head{.uy = 0.5};
   const pile::PileContext pile = pile::PileContextFor(run, 1);
   pile::PileWorkspace ws;
+  pile::LateralResult r;
   for (auto _ : state) {
-    const pile::LateralResult r = pile::LateralPileAnalysis(pile, head, ws);
+    r = pile::LateralPileAnalysis(pile, head, ws);
     benchmark::DoNotOptimize(r);
     if (r.status != 0) {
       state.SkipWithError("the soil-modulus computation failed");
@@ -85,7 +94,12 @@ void BM_LateralPileAnalysis(benchmark::State& state) {
     }
   }
   const pile::LateralPileState& s = ws.lateral;
-  if (!s.converged) state.SkipWithError("the pile analysis did not converge");
+  if (!s.converged) {
+    state.SkipWithError("the pile analysis did not converge");
+  } else if (r.vy != kHeadShear || r.my != kHeadMoment || r.vz != 0.0 || r.mz != 0.0 ||
+             s.iterations != kSolves) {
+    state.SkipWithError("the head forces or the number of solves are not those of the pile");
+  }
   state.counters["iterations"] = s.iterations;
 }
 BENCHMARK(BM_LateralPileAnalysis)->Unit(benchmark::kMicrosecond);

@@ -125,10 +125,12 @@ void ShowProgress(const std::string& progress_path, std::string& last_read,
 
 // The engine in a worker thread; the calling thread polls the progress file and the engine's
 // error stream meanwhile, as a host would.
-int32_t RunEngineWithProgress(const std::string& progress_path, ProgressDisplay& display) {
+int32_t RunEngineWithProgress(const std::string& progress_path, int32_t threads,
+                              ProgressDisplay& display) {
   EngineStream engine_stream;
   run::RunOptions options;
   options.error_stream = engine_stream.ForEngine();
+  options.threads = threads;
   std::atomic<bool> done{false};
   int32_t status = 0;
   std::thread engine([&] {
@@ -335,9 +337,6 @@ int RunCommand(const RunRequest& request) {
   }
   // A progress message left by an earlier run must not be shown as this run's.
   fs::remove(out_dir / (stem + FileOnLine(12).suffix), ec);
-  if (request.threads) {
-    ::setenv(kThreadsVariable, std::to_string(*request.threads).c_str(), 1);
-  }
 
   const fs::path start_dir = fs::current_path(ec);
   fs::current_path(out_dir, ec);
@@ -346,7 +345,8 @@ int RunCommand(const RunRequest& request) {
                                      : ::isatty(STDERR_FILENO) ? ProgressDisplay::Mode::kTerminal
                                                                : ProgressDisplay::Mode::kLines;
   ProgressDisplay display(stderr, mode);
-  const int32_t status = RunEngineWithProgress(stem + FileOnLine(12).suffix, display);
+  const int32_t status =
+      RunEngineWithProgress(stem + FileOnLine(12).suffix, request.threads, display);
   if (!start_dir.empty()) fs::current_path(start_dir, ec);
 
   std::vector<std::string> host_files;

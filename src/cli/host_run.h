@@ -5,7 +5,7 @@
 // and CSV tables and draws them as SVG charts. `plot` draws the charts of a run made earlier.
 
 #include <array>
-#include <optional>
+#include <cstdint>
 #include <string>
 
 namespace korva::cli {
@@ -25,18 +25,15 @@ const std::array<HostFile, 12>& HostFiles();
 // the suffixes above (relative to the output folder, where the engine runs).
 std::string NamesFileText(const std::string& input_path, const std::string& stem);
 
-// The environment variable through which the engine takes the number of threads for its pile
-// evaluations, set by `korva run --threads N`.
-inline constexpr const char* kThreadsVariable = "KORVA_THREADS";
-inline constexpr int kMaxThreads = 1024;
-
 struct RunRequest {
   std::string input;
-  std::string out_dir;         // empty: "<input folder>/<input name>-out"
-  std::optional<int> threads;  // 1 to kMaxThreads
-  bool json = false;           // <stem>.json and one CSV table per analysis
-  bool plots = false;          // the charts and their page in plots/
-  bool quiet = false;          // nothing on the standard error stream unless the run fails
+  std::string out_dir;  // empty: "<input folder>/<input name>-out"
+  // Threads for the pile evaluations (--threads, 1 to run::kMaxThreads); 0: the engine's
+  // default (KORVA_THREADS when set, else one per core).
+  int32_t threads = 0;
+  bool json = false;   // <stem>.json and one CSV table per analysis
+  bool plots = false;  // the charts and their page in plots/
+  bool quiet = false;  // nothing on the standard error stream unless the run fails
 };
 
 // Runs the request; returns the exit code of the command: 0 when the engine returned status 0

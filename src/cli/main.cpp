@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/host_run.h"
+#include "run/entry_point.h"
 
 namespace {
 
@@ -64,20 +65,19 @@ int main(int argc, char** argv) {
   app.footer(kExitStatus);
 
   korva::cli::RunRequest request;
-  int threads = 0;
   CLI::App* run = app.add_subcommand("run", "Run the analysis of the input data file INPUT");
   run->add_option("INPUT", request.input, "The input data file")->required();
   run->add_option("--out", request.out_dir, "The output folder (created when missing)")
       ->type_name("DIR")
       ->check(CLI::Validator(NonEmptyFolder, "", "folder"));
-  CLI::Option* threads_option =
-      run->add_option("--threads", threads,
-                      "Threads for the pile evaluations of the engine, 1 to " +
-                          std::to_string(korva::cli::kMaxThreads) + ", passed to it as " +
-                          korva::cli::kThreadsVariable +
-                          " (this engine does not read it yet: the analysis runs on one thread)")
-          ->type_name("N")
-          ->check(CLI::Range(1, korva::cli::kMaxThreads));
+  run->add_option("--threads", request.threads,
+                  "Threads that analyse the piles of a group at once, 1 to " +
+                      std::to_string(korva::run::kMaxThreads) + "; without it the engine takes " +
+                      korva::run::kThreadsVariable +
+                      ", else one thread per core. The files of the run are the same whatever "
+                      "the number of threads")
+      ->type_name("N")
+      ->check(CLI::Range(1, korva::run::kMaxThreads));
   run->add_flag("--json", request.json,
                 "Also write the results as JSON (INPUT.json, described in docs/results-json.md) "
                 "and the along-pile table of every analysis as CSV (INPUT-case-1.csv, ...)");
@@ -114,9 +114,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!*run && !*plot) return BadCommandLine("no command given");
-  if (*run) {
-    if (*threads_option) request.threads = threads;
-    return korva::cli::RunCommand(request);
-  }
+  if (*run) return korva::cli::RunCommand(request);
   return korva::cli::PlotCommand(run_dir);
 }

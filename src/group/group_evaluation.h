@@ -5,14 +5,27 @@
 // and the passive resistance of an embedded cap with its tangent (CapPassiveForce,
 // CapPassiveTangent).
 //
-// Every pile evaluation runs in the group's workspace and hands back its messages, its failure
+// Every pile evaluation runs in a workspace of the group and hands back its messages, its failure
 // warnings and the values the p-y rules carry on; they are written and kept here, pile by pile in
 // pile order, so that the run files and the carried values are those of one evaluation after the
 // other in that order. The p- and y-multipliers of each row are the effective reduction factors in
 // force (group::ReductionFactors), fed into every evaluation.
+//
+// With more than one thread (run.threads) the group reaction and the group tangent evaluate the
+// piles at once, each pile on a free thread in that thread's workspace, and merge the results in
+// pile order as above. A pile's evaluations read one value that an earlier pile leaves:
+// MinDeflection (and the number of cycles), carried from pile to pile. What a pile does to them
+// depends only on its own layout, on which criteria treat which of its nodes and on its widths
+// there, not on its deflections (soil::CarryEffect); so the values each pile starts from are
+// worked out before the piles start, from each pile's effect found once per analysis. The merge
+// checks every pile's starting values against those the piles before it actually left and
+// evaluates a pile again, in order, where they differ: the files are those of the serial run
+// whatever the number of threads.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,12 +34,23 @@
 #include "pile/pile_head_response.h"
 #include "pile/pile_workspace.h"
 #include "run/run.h"
+#include "run/worker_pool.h"
+#include "soil/node_curve_cache.h"
 
 namespace korva::group {
 
 // Run-wide scratch of the group evaluation (run.State<GroupEvaluationState>()).
 struct GroupEvaluationState {
-  std::vector<pile::PileWorkspace> workspaces;  // one per evaluation under way at a time
+  std::vector<pile::PileWorkspace> workspaces;  // one per thread (element 0: the run's thread)
+  // The threads beside the run's own, started at the first group evaluation on several threads.
+  std::unique_ptr<run::WorkerPool> pool;
+  // What each pile's p-y dispatches do to the carried values (element g - 1), found for the
+  // loading and the pile iteration limit of `effects_key`.
+  std::vector<soil::CarryEffect> carry_effects;
+  std::array<int32_t, 2> effects_key{-1, -1};
+  // Piles evaluated again in order because the values they started from on a thread were not
+  // those the piles before them left (0 when every pile's effect was foreseen).
+  int64_t carry_repeats = 0;
   // The shared error state of the cap iteration under way and its failure counters.
   CapErrors errors;
   // On while the cap solver evaluates the group reaction: piles beyond an end of their axial or
@@ -69,7 +93,8 @@ pile::PileHeadResult EvaluatePileHead(run::Run& run, int32_t g, const PileHeadTr
                                       const Vec6& u_head, bool warn);
 
 // R = sum over the piles of T^T f(T U): the reaction of the group at the origin for cap
-// displacement U. A fatal pile status writes its message and stops the run (run::StopRun).
+// displacement U. A fatal pile status writes its message and stops the run (run::StopRun). With a
+// printer (the final print pass) the piles are evaluated one after the other on the run's thread.
 Vec6 SumPileReactions(run::Run& run, const Vec6& u, const PilePrinter& printer = {});
 
 // The 6 by 6 tangent of the head response of pile g at head displacement u_head, by central

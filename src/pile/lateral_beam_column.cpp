@@ -46,32 +46,38 @@ void SetHeadRows(LateralPlane& p, const HeadCondition& head, double h) {
   }
 }
 
-void SolveBeamColumn(LateralPlane& p, std::span<const double> es, int32_t n, double h,
-                     double axial) {
-  const double h2 = h * h;
-  const double h4 = h2 * h2;
-  const double ph2 = axial * h2;
+namespace {
+
+// The difference equation at index m (m = 5..N+5) eliminated into the recursion coefficients
+// A(m), B(m), C(m), with h^4 = h4 and P h^2 = ph2.
+inline void EliminateRow(LateralPlane& p, std::span<const double> es, int32_t m, double h4,
+                         double ph2) {
   auto& A = p.a;
   auto& B = p.b;
   auto& C = p.c;
   const auto& ei = p.ei;
+  const double a = ei[m - 1];
+  const double b = ph2 - 2.0 * ei[m - 1] - 2.0 * ei[m];
+  const double c = ei[m - 1] + 4.0 * ei[m] + ei[m + 1] - 2.0 * ph2 + es[m] * h4;
+  const double d = ph2 - 2.0 * ei[m] - 2.0 * ei[m + 1];
+  const double e = ei[m + 1];
+  const double v = a * A[m - 2] + b;
+  const double den = v * A[m - 1] + a * B[m - 2] + c;
+  const double w = den == 0.0 ? 0.0 : -1.0 / den;
+  A[m] = w * (d + v * B[m - 1]);
+  B[m] = w * e;
+  C[m] = w * (v * C[m - 1] + a * C[m - 2] - p.q[m] * h4);
+}
 
-  for (int32_t m = 5; m <= n + 5; ++m) {
-    const double a = ei[m - 1];
-    const double b = ph2 - 2.0 * ei[m - 1] - 2.0 * ei[m];
-    const double c = ei[m - 1] + 4.0 * ei[m] + ei[m + 1] - 2.0 * ph2 + es[m] * h4;
-    const double d = ph2 - 2.0 * ei[m] - 2.0 * ei[m + 1];
-    const double e = ei[m + 1];
-    const double v = a * A[m - 2] + b;
-    const double den = v * A[m - 1] + a * B[m - 2] + c;
-    const double w = den == 0.0 ? 0.0 : -1.0 / den;
-    A[m] = w * (d + v * B[m - 1]);
-    B[m] = w * e;
-    C[m] = w * (v * C[m - 1] + a * C[m - 2] - p.q[m] * h4);
-  }
-
-  // Tip: y5 = y(N+5) and y6 = y(N+6) from zero moment and zero shear at node N+4. A tip without
-  // rigidity cannot form the shear condition; like a singular tip system it leaves both at 0.
+// The two imaginary deflections below the tip, y(N+5) and y(N+6), from zero moment and zero
+// shear at node N+4, after the elimination.
+void SolveTip(LateralPlane& p, int32_t n, double ph2) {
+  const auto& A = p.a;
+  const auto& B = p.b;
+  const auto& C = p.c;
+  const auto& ei = p.ei;
+  // A tip without rigidity cannot form the shear condition; like a singular tip system it leaves
+  // both at 0.
   const double tip_ei = ei[n + 4];
   const double g = tip_ei == 0.0 ? 0.0 : (ph2 - 2.0 * tip_ei) / tip_ei;
   const double a4 = A[n + 4], b4 = B[n + 4], c4 = C[n + 4];
@@ -95,7 +101,43 @@ void SolveBeamColumn(LateralPlane& p, std::span<const double> es, int32_t n, dou
   y[n + 5] = y5;
   y[n + 6] = y6;
   y[n + 7] = 0.0;
-  for (int32_t m = n + 4; m >= 1; --m) y[m] = A[m] * y[m + 1] + B[m] * y[m + 2] + C[m];
+}
+
+// One step of the back substitution, y(m) from the two deflections below it.
+inline void BackSubstitute(LateralPlane& p, int32_t m) {
+  p.y[m] = p.a[m] * p.y[m + 1] + p.b[m] * p.y[m + 2] + p.c[m];
+}
+
+}  // namespace
+
+void SolveBeamColumn(LateralPlane& p, std::span<const double> es, int32_t n, double h,
+                     double axial) {
+  const double h2 = h * h;
+  const double h4 = h2 * h2;
+  const double ph2 = axial * h2;
+  for (int32_t m = 5; m <= n + 5; ++m) EliminateRow(p, es, m, h4, ph2);
+  SolveTip(p, n, ph2);
+  for (int32_t m = n + 4; m >= 1; --m) BackSubstitute(p, m);
+}
+
+void SolveBeamColumns(LateralPlane& py, LateralPlane& pz, std::span<const double> es, int32_t n,
+                      double h, double axial) {
+  const double h2 = h * h;
+  const double h4 = h2 * h2;
+  const double ph2 = axial * h2;
+  // Each row waits for the division of the row before it, each deflection for the two below
+  // it; the two planes do not wait for each other, so solving them side by side lets the
+  // processor overlap them.
+  for (int32_t m = 5; m <= n + 5; ++m) {
+    EliminateRow(py, es, m, h4, ph2);
+    EliminateRow(pz, es, m, h4, ph2);
+  }
+  SolveTip(py, n, ph2);
+  SolveTip(pz, n, ph2);
+  for (int32_t m = n + 4; m >= 1; --m) {
+    BackSubstitute(py, m);
+    BackSubstitute(pz, m);
+  }
 }
 
 void ComputePlaneResults(LateralPlane& p, std::span<const double> es, int32_t n, double h,

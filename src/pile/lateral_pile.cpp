@@ -102,6 +102,14 @@ void ZeroArrays(LateralPlane& p, int32_t count) {
   p.head_force = 0.0;
 }
 
+// The resultant of the two planes' deflections; where one of them is zero hypot gives the other
+// one's magnitude exactly, without its work.
+double Resultant(double a, double b) {
+  if (b == 0.0) return std::abs(a);
+  if (a == 0.0) return std::abs(b);
+  return std::hypot(a, b);
+}
+
 bool Settled(const LateralPlane& p, int32_t n, double tol) {
   for (int32_t m = kHeadIndex; m <= n + 4; ++m) {
     if (!(std::abs(p.y[m] - p.y_previous[m]) < tol)) return false;
@@ -208,10 +216,11 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
   for (;;) {
     // 3 to 5. One solve of each plane.
     SetHeadRows(s.plane_y, head_y, h);
-    SolveBeamColumn(s.plane_y, s.es, n, h, s.axial);
-    if (!plane) {
+    if (plane) {
+      SolveBeamColumn(s.plane_y, s.es, n, h, s.axial);
+    } else {
       SetHeadRows(s.plane_z, head_z, h);
-      SolveBeamColumn(s.plane_z, s.es, n, h, s.axial);
+      SolveBeamColumns(s.plane_y, s.plane_z, s.es, n, h, s.axial);
     }
 
     // 6. Secant rigidities from the moment-curvature curves at the new curvatures.
@@ -242,7 +251,7 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
     // plane y with their sign: the curves take their magnitude).
     for (int32_t j = 1; j <= n + 1; ++j) {
       soil.node_deflection[j] =
-          plane ? s.plane_y.y[j + 3] : std::hypot(s.plane_y.y[j + 3], s.plane_z.y[j + 3]);
+          plane ? s.plane_y.y[j + 3] : Resultant(s.plane_y.y[j + 3], s.plane_z.y[j + 3]);
     }
     const int32_t status = UpdateSoilModuli(pile, soil, input_curves, s, log, curves_short);
     if (status != 0) {

@@ -163,6 +163,10 @@ void SetHeadRows(LateralPlane& plane, const HeadCondition& head, double h);
 // imaginary tip deflections at 0.
 void SolveBeamColumn(LateralPlane& plane, std::span<const double> es, int32_t n, double h,
                      double axial);
+// SolveBeamColumn of the two planes of a pile, which share the soil moduli `es`: the same
+// arithmetic for each plane, the two eliminations run side by side.
+void SolveBeamColumns(LateralPlane& plane_y, LateralPlane& plane_z, std::span<const double> es,
+                      int32_t n, double h, double axial);
 
 // Slopes, moments, shears and soil reactions along the pile, and the head force (the soil
 // reaction by the trapezoidal rule minus h times the distributed load at every node), from the

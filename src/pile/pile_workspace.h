@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "axial/generated_curves.h"
 #include "model/project_model.h"
@@ -62,6 +63,15 @@ struct PileContext {
   const std::array<axial::GeneratedCurve, model::kMaxPileProperties>* generated_torque_rotation =
       nullptr;
 };
+
+// Why pile row g cannot be evaluated: a row or property the input does not give, a property
+// whose increments the solver cannot hold or whose length is not positive (status and message
+// of the fatal error); status 0 when it can.
+struct PileContextError {
+  int32_t status = 0;
+  std::string message;
+};
+PileContextError PileContextErrorOf(const model::ProjectModel& model, int32_t g);
 
 // The context of pile row g in the analysis in force: the run's data, the current control
 // values and resistance factors, the row's distributed loads (pile::PileLateralLoads) and the

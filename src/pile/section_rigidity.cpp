@@ -76,12 +76,20 @@ StressAndRatios SectionStressAndRatios(const SectionTable& sections, int32_t pro
                                        double axial, double moment_y, double moment_z,
                                        double shear_y, double shear_z, double bending_rf,
                                        double shear_rf) {
-  const double w = SectionWidthAt(sections, property, d);
-  const double iz = SectionIzAt(sections, property, d);
-  const double iy = SectionIyAt(sections, property, d);
-  const double area = SectionAreaAt(sections, property, d);
-  const double mn = SectionMnAt(sections, property, d);
-  const double vn = SectionVnAt(sections, property, d);
+  // One section serves every value at d (the lookups of section_table.h, found once).
+  const SectionData* s =
+      property >= 1 && property <= static_cast<int32_t>(sections.properties.size())
+          ? SectionAt(sections.properties[property - 1], d)
+          : nullptr;
+  double w = 0.0, iz = 0.0, iy = 0.0, area = 0.0, mn = 0.0, vn = 0.0;
+  if (s != nullptr) {
+    w = s->width < kTinyWidth ? sections.properties[property - 1].sections.back().width : s->width;
+    iz = s->iz;
+    iy = s->iy;
+    area = s->area;
+    mn = s->mn;
+    vn = s->vn;
+  }
   StressAndRatios r;
   const double by = moment_y * w / (2.0 * iz);
   const double bz = moment_z * w / (2.0 * iy);

@@ -1,8 +1,12 @@
 #include "run/entry_point.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "run/analysis_steps.h"
 #include "run/names_file.h"
@@ -21,9 +25,42 @@ void ReportInternalError(const char* what) {
   std::fflush(stderr);
 }
 
+// The number of cores of the machine (1 when it cannot tell).
+int32_t MachineCores() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return cores == 0 ? 1 : static_cast<int32_t>(std::min<unsigned>(cores, kMaxThreads));
+}
+
 }  // namespace
 
+int32_t ThreadsOfRun(const RunOptions& options, std::string& note) {
+  note.clear();
+  if (options.threads > 0) return std::min(options.threads, kMaxThreads);
+  const char* value = std::getenv(kThreadsVariable);
+  if (value == nullptr || *value == '\0') return MachineCores();
+  // A whole number, with blanks around it at most.
+  const char* p = value;
+  while (*p == ' ') ++p;
+  long n = 0;
+  bool digits = false;
+  while (*p >= '0' && *p <= '9') {
+    digits = true;
+    if (n <= kMaxThreads) n = n * 10 + (*p - '0');
+    ++p;
+  }
+  while (*p == ' ') ++p;
+  if (digits && *p == '\0' && n >= 1) return static_cast<int32_t>(std::min<long>(n, kMaxThreads));
+  const int32_t cores = MachineCores();
+  note = std::string(kThreadsVariable) + "=\"" + value +
+         "\" is not a number of threads (a whole number from 1 up); the run uses " +
+         std::to_string(cores) + (cores == 1 ? " thread" : " threads") + ", one per core";
+  return cores;
+}
+
 int32_t ExecuteRun(Run& run, const RunOptions& options) {
+  std::string threads_note;
+  run.threads = ThreadsOfRun(options, threads_note);
+  if (!threads_note.empty()) run.error_stream.Put(" " + threads_note + "\n");
   try {
     run.files = ReadNamesFile(options.names_path);
     CheckInputNotOverwritten(run.files, options.names_path);

@@ -49,6 +49,10 @@ class Run {
   RunFiles files;
   RunDate date;
   int32_t status = kStatusOk;
+  // How many pile evaluations the group analysis may run at once, on as many threads (set by
+  // the entry point from the host's setting; 1: one pile after the other on the calling thread).
+  // The files of a run are the same whatever the number.
+  int32_t threads = 1;
 
   // Run files. A default-constructed Run writes them to memory (tests read Text()).
   text::TextOut output_report;

@@ -27,7 +27,7 @@ class ApiSand : public PyCriterion {
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
-    env.state.carry.min_deflection = kMinDeflectionReset;
+    env.SetMinDeflection(kMinDeflectionReset);
     // A sand without friction has no curve: refused at the first node of the layer as at any
     // other.
     if (const int32_t status = ReadFrictionalSoil(
@@ -63,15 +63,17 @@ class ApiSand : public PyCriterion {
     a_ = static_ ? std::max(3.0 - kStaticASlope * zz / b, kDeepA) : kDeepA;
     pu_ = a_ * ps;
     kx_ = soil_.k * zz;
+    curve_ = {zz_, pu_, kx_};
   }
 
-  double Resistance(double y) const override {
-    if (zz_ < kAtSurface || !(pu_ > 0.0) || !(kx_ > 0.0)) return 0.0;
-    const double yr = pu_ / kx_;
-    return pu_ * std::tanh(y / yr);
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return curve_.SmallDeflectionModulus(env.Inputs());
   }
-
-  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return kx_; }
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    return curve_.SecantModulus(y, p, env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     SandDeflections(b_, y);
@@ -114,9 +116,16 @@ class ApiSand : public PyCriterion {
   FrictionalSoil soil_;
   SandWedge wedge_;
   double b_ = 0.0, zz_ = 0.0, pct_ = 0.0, pcd_ = 0.0, a_ = 0.0, pu_ = 0.0, kx_ = 0.0;
+  ApiSandCurve curve_;
 };
 
 }  // namespace
+
+double ApiSandCurve::Resistance(double y, const CurveInputs& /*in*/) const {
+  if (zz < kAtSurface || !(pu > 0.0) || !(kx > 0.0)) return 0.0;
+  const double yr = pu / kx;
+  return pu * std::tanh(y / yr);
+}
 
 int32_t RunApiSand(CriterionEnv& env, int32_t layer) {
   ApiSand criterion;

@@ -21,9 +21,15 @@ double CriterionEnv::AverageStrength(double x) const {
 double CriterionEnv::PileWidth(double x) const {
   return pile::SectionWidthAt(sections, state.pile.property, x - state.pile.head_x);
 }
-double PyCriterion::SecantModulus(const CriterionEnv& env, double y, double p) const {
-  if (y < env.state.carry.min_deflection) return SmallDeflectionModulus(env);
-  return p * env.PMultiplier() / (y * env.YMultiplier());
+void CriterionEnv::ApplyCycles(CyclesRule rule) const {
+  ApplyCyclesRule(rule, state.carry.cycles);
+  state.effect.AddCyclesRule(rule);
+  state.curves.RecordCyclesRule(rule);
+}
+void CriterionEnv::SetMinDeflection(double value) const {
+  state.carry.min_deflection = value;
+  state.effect.SetMinDeflection(value);
+  state.curves.RecordMinDeflection(value);
 }
 
 void PyCriterion::PrintedPoint(const CriterionEnv& env, const NodeSite& site, double y, double p,
@@ -131,7 +137,10 @@ int32_t RunCriterionProtocol(CriterionEnv& env, int32_t layer, PyCriterion& crit
       site.h = s.h;
       site.z = site.x - s.pile.head_x - s.pile.ground;
       s.node_secant_modulus[j] = 0.0;
-      if (site.z < kSurfaceDepth) continue;
+      if (site.z < kSurfaceDepth) {
+        if (!env.print) s.curves.RecordNode(j, std::monostate{}, false, false);
+        continue;
+      }
       if (env.print) {
         if (pass == 1 && site.z > embedment) break;
         // Nodes printed as the cap-level curve are not printed again, whatever the cap option
@@ -156,6 +165,9 @@ int32_t RunCriterionProtocol(CriterionEnv& env, int32_t layer, PyCriterion& crit
         const double p = criterion.Resistance(y);
         s.node_secant_modulus[j] = criterion.SecantModulus(env, y, p);
         if (site.cap_level) s.cap_level_resistance = p;
+        if (s.curves.Recording()) {
+          s.curves.RecordNode(j, criterion.Curve(), site.cap_level, site.cap_level);
+        }
       }
       criterion.AddLayerResistance(env, site);
     }

@@ -91,8 +91,16 @@ struct CriterionEnv {
   double Rqd(double x) const { return RqdAt(profile, x); }
   // Width of the current pile at X (its section at X - X(head)).
   double PileWidth(double x) const;
-  // The number of cycles in force (carried between dispatches), which some criteria set.
-  double& Cycles() const { return state.carry.cycles; }
+  // The number of cycles in force (carried between dispatches).
+  double Cycles() const { return state.carry.cycles; }
+  // A criterion's rule for the number of cycles, applied at its node.
+  void ApplyCycles(CyclesRule rule) const;
+  // MinDeflection as a criterion sets it at its node.
+  void SetMinDeflection(double value) const;
+  // What the curves read beside the deflection: MinDeflection in force, the multipliers.
+  CurveInputs Inputs() const {
+    return {state.carry.min_deflection, PMultiplier(), YMultiplier(), print};
+  }
   double PMultiplier() const { return state.pile.p_multiplier; }
   // A line for the output report (the printed blocks and warnings of the criteria).
   template <class... Args>
@@ -126,11 +134,13 @@ class PyCriterion {
   virtual double SmallDeflectionModulus(const CriterionEnv& env) const = 0;
   // Node secant modulus for deflection y and resistance p: the small-deflection modulus below
   // MinDeflection, else p pm / (y ym).
-  virtual double SecantModulus(const CriterionEnv& env, double y, double p) const;
+  virtual double SecantModulus(const CriterionEnv& env, double y, double p) const = 0;
   // The 17 deflections of the printed curve when the request gives none.
   virtual void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const = 0;
   // LayerResistanceSum increments of this node.
   virtual void AddLayerResistance(CriterionEnv& env, const NodeSite& site) = 0;
+  // The curve of the node as Ultimate formed it, for the dispatches that replay this one.
+  virtual NodeCurve Curve() const = 0;
 
   // PrintMode: the block above the points (output report).
   virtual void PrintHeading(CriterionEnv& env, const NodeSite& site) = 0;

@@ -46,14 +46,13 @@ class LiquefiedSand : public PyCriterion {
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
-    double& cycles = env.Cycles();
-    if (!(cycles > 0.0)) cycles = 1.0;
+    env.ApplyCycles(CyclesRule::kNotPositive);
     int32_t status = 0;
     gamma_ = env.AverageUnitWeight(site.x, status);
     if (status != 0) return status;
     (void)env.Strength(site.x, status);  // read with the layer data, not used by the curve
     if (status != 0) return status;
-    env.state.carry.min_deflection = kMinDeflectionPerWidth * site.b;
+    env.SetMinDeflection(kMinDeflectionPerWidth * site.b);
     units_code_ = env.model.control.units_code;
     return 0;
   }
@@ -71,37 +70,31 @@ class LiquefiedSand : public PyCriterion {
     const double stress = zl * gamma_;
     const double t =
         english_ ? (stress / kPsiPerTenKpa) * kMetresPerInch + 1.0 : stress / 10.0 + 1.0;
-    a_ = kCoefA * std::pow(t, kExpA);
-    b_coef_ = kCoefB * std::pow(t, kExpB);
-    c_ = kCoefC * std::pow(t, -kExpC);
-    pd_ = english_ ? kDiameterSlope * std::log(kMetresPerInch * b_) + kDiameterBase
-                   : kDiameterSlope * std::log(b_) + kDiameterBase;
-    limit_ = english_ ? kLimitEnglish : units_code_ > 1 ? kLimitSi : kNoLimit;
-    pu_ = Fitted(0.5 * b_);
+    LiquefiedSandCurve& k = curve_;
+    k.english = english_;
+    k.a = kCoefA * std::pow(t, kExpA);
+    k.b_coef = kCoefB * std::pow(t, kExpB);
+    k.c = kCoefC * std::pow(t, -kExpC);
+    k.pd = english_ ? kDiameterSlope * std::log(kMetresPerInch * b_) + kDiameterBase
+                    : kDiameterSlope * std::log(b_) + kDiameterBase;
+    k.limit = english_ ? kLimitEnglish : units_code_ > 1 ? kLimitSi : kNoLimit;
+    k.pu = k.Fitted(0.5 * b_);
+    pu_ = k.pu;
     pm_ = env.PMultiplier();
     ym_ = env.YMultiplier();
   }
 
-  double Resistance(double y) const override {
-    // A pile narrower than the fit covers (about 0.23 m) gets a negative diameter term: the
-    // soil then gives no resistance rather than one that pulls the pile.
-    return std::max(0.0, std::min(std::min(Fitted(y), limit_), pu_));
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    return curve_.SecantModulus(y, p, env.Inputs());
   }
-
-  // The analysis enters the curve at the deflection without its y-multiplier, and a node that
-  // does not move takes the modulus at the first deflection of the printed curve.
-  double SecantModulus(const CriterionEnv& env, double y, double /*p*/) const override {
-    double yc = env.print ? y : y / ym_;
-    if (yc == 0.0) yc = FirstDeflection();
-    return Resistance(yc) * pm_ / (yc * ym_);
-  }
-
   double SmallDeflectionModulus(const CriterionEnv& env) const override {
-    return SecantModulus(env, 0.0, 0.0);
+    return curve_.SmallDeflectionModulus(env.Inputs());
   }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
-    for (int i = 1; i <= kDefaultCurvePoints; ++i) y[i - 1] = ListDeflection(i);
+    for (int i = 1; i <= kDefaultCurvePoints; ++i) y[i - 1] = curve_.ListDeflection(i);
   }
 
   void AddLayerResistance(CriterionEnv& env, const NodeSite& site) override {
@@ -127,27 +120,40 @@ class LiquefiedSand : public PyCriterion {
   const char* PlotPointLayout() const override { return "(7X,1P,2G20.8)"; }
 
  private:
-  // The fitted curve without its caps.
-  double Fitted(double y) const {
-    if (english_) return a_ * std::pow(b_coef_ * kMmPerInch * y, c_) * pd_ * kLbPerInPerKnPerM;
-    return a_ * std::pow(b_coef_ * kMmPerMetre * y, c_) * pd_;
-  }
-  // Deflection i of the printed curve: 10^(0.128 i) mm in the run's length unit.
-  double ListDeflection(int i) const {
-    const double mm = std::pow(10.0, kListExponent * i);
-    return english_ ? mm / kMmPerInch : mm / kMmPerMetre;
-  }
-  double FirstDeflection() const { return ListDeflection(1); }
-
   int32_t units_code_ = 1;
   bool english_ = true;
   double gamma_ = 0.0;
-  double b_ = 0.0, a_ = 0.0, b_coef_ = 0.0, c_ = 0.0, pd_ = 0.0, limit_ = 0.0, pu_ = 0.0;
+  double b_ = 0.0, pu_ = 0.0;
   double pm_ = 1.0, ym_ = 1.0;
+  LiquefiedSandCurve curve_;
   ResistanceTrapezoid trapezoid_;
 };
 
 }  // namespace
+
+double LiquefiedSandCurve::Fitted(double y) const {
+  if (english) return a * std::pow(b_coef * kMmPerInch * y, c) * pd * kLbPerInPerKnPerM;
+  return a * std::pow(b_coef * kMmPerMetre * y, c) * pd;
+}
+
+double LiquefiedSandCurve::ListDeflection(int i) const {
+  const double mm = std::pow(10.0, kListExponent * i);
+  return english ? mm / kMmPerInch : mm / kMmPerMetre;
+}
+
+double LiquefiedSandCurve::Resistance(double y, const CurveInputs& /*in*/) const {
+  // A pile narrower than the fit covers (about 0.23 m) gets a negative diameter term: the soil
+  // then gives no resistance rather than one that pulls the pile.
+  return std::max(0.0, std::min(std::min(Fitted(y), limit), pu));
+}
+
+// The analysis enters the curve at the deflection without its y-multiplier, and a node that
+// does not move takes the modulus at the first deflection of the printed curve.
+double LiquefiedSandCurve::SecantModulus(double y, double /*p*/, const CurveInputs& in) const {
+  double yc = in.print ? y : y / in.ym;
+  if (yc == 0.0) yc = ListDeflection(1);
+  return Resistance(yc, in) * in.pm / (yc * in.ym);
+}
 
 int32_t RunLiquefiedSand(CriterionEnv& env, int32_t layer) {
   LiquefiedSand criterion;

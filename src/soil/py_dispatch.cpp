@@ -228,7 +228,45 @@ int32_t AssignNodesToLayers(const SoilInputs& in, DispatchState& s, run::Message
   return 0;
 }
 
+namespace {
+
+// The key of the curves of the current layout in the analysis; false when the dispatch is not
+// one whose curves are kept (printing, or no analysis layout placed).
+bool CurveKeyOf(const SoilInputs& in, const DispatchState& s, CurveCacheKey& key) {
+  if (s.print_mode || in.kpyop != 0 || s.layout_pile == 0) return false;
+  const auto& groups = in.model.pile_groups;
+  const int32_t g = s.pile.pile;
+  key.model = &in.model;
+  key.profile = &in.profile;
+  key.sections = &in.sections;
+  key.property = s.pile.property;
+  key.py_curve = g >= 1 && g <= static_cast<int32_t>(groups.size()) ? groups[g - 1].py_curve : 0;
+  key.nn = s.nn;
+  key.h = s.h;
+  key.head_x = s.pile.head_x;
+  key.ground = s.pile.ground;
+  key.static_loading = in.static_loading;
+  key.cap_option = in.model.control.cap_embedded;
+  key.cap_width = in.model.cap.width_zz;
+  key.units_code = in.model.control.units_code;
+  key.cycles = s.carry.cycles;
+  return true;
+}
+
+}  // namespace
+
 int32_t ComputeLayerSoilModuli(const SoilInputs& in, DispatchState& s, run::MessageLog& log) {
+  CurveCacheKey key;
+  const bool keeps_curves = CurveKeyOf(in, s, key);
+  if (keeps_curves) {
+    if (s.curves.Serves(key, s.carry.equivalent_depth)) {
+      s.curves.Replay(s);
+      return 0;
+    }
+    s.curves.Start(key, s.carry.equivalent_depth);
+  }
+  const std::size_t messages_before = log.Messages().size();
+
   const SoilProfile& prof = in.profile;
   const int32_t kpyop = in.kpyop;
   CriterionEnv env{in.model, prof, s, in.sections, log};
@@ -245,6 +283,7 @@ int32_t ComputeLayerSoilModuli(const SoilInputs& in, DispatchState& s, run::Mess
   s.layer_resistance_sum.fill(0.0);
   s.stiff_clay_previous_pc = 0.0;
   s.cap_level_resistance = 0.0;
+  s.effect = CarryEffect{};
 
   int32_t status = 0;
   for (int32_t i = 1; i <= prof.nl; ++i) {
@@ -256,6 +295,14 @@ int32_t ComputeLayerSoilModuli(const SoilInputs& in, DispatchState& s, run::Mess
   if (status == 0) {
     for (int32_t j = 1; j <= s.nn; ++j) {
       if (s.node_x[j] - s.pile.head_x - s.gs < kSurfaceDepth) s.node_secant_modulus[j] = 0.0;
+    }
+  }
+  if (s.curves.Recording()) {
+    // A dispatch that wrote a message must write it again next time: it is not replayed.
+    if (status == 0 && log.Messages().size() == messages_before) {
+      s.curves.Finish(s);
+    } else {
+      s.curves.Clear();
     }
   }
   return status;

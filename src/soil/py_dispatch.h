@@ -41,6 +41,7 @@
 #include "model/project_model.h"
 #include "run/message_log.h"
 #include "run/status.h"
+#include "soil/node_curve_cache.h"
 #include "soil/soil_profile.h"
 
 namespace korva::run {
@@ -176,6 +177,13 @@ struct DispatchState {
   // Values of the clay criteria carried between the nodes of one dispatch.
   StrengthMemory strength;
   double stiff_clay_previous_pc = 0.0;
+
+  // What the last dispatch did to the carried values (which criteria set MinDeflection and
+  // raised the number of cycles): the same for every dispatch of a node layout.
+  CarryEffect effect;
+  // The nodes' p-y curves as the last full dispatch of the analysis formed them, replayed by the
+  // dispatches of the same layout that follow (node_curve_cache.h).
+  NodeCurveCache curves;
 };
 
 // X of node j (from 1) of a pile with its head at `head_x`, `increments` elements over `length`:
@@ -200,7 +208,9 @@ int32_t AssignNodesToLayers(const SoilInputs& in, DispatchState& s, run::Message
 // Runs the criteria of all layers for the current pile: NodeSecantModulus of every node,
 // LayerResistanceSum, the pile's equivalent depths (in s.carry), and in PrintMode the printed
 // curve (to `log`). Returns 0 or the first status a criterion met (the remaining layers still
-// run); nodes above the ground line get 0.
+// run); nodes above the ground line get 0. In the analysis (KPYOP 0) the first dispatch of a node
+// layout keeps the nodes' curves in s.curves, and the dispatches after it evaluate the kept
+// curves at the new deflections (node_curve_cache.h), with the same results.
 int32_t ComputeLayerSoilModuli(const SoilInputs& in, DispatchState& s, run::MessageLog& log);
 
 // Sets the dispatch up to print the p-y curve of pile `pile` at X = depth: PrintMode on, one node

@@ -46,12 +46,18 @@ class Sand : public PyCriterion {
     b_factor_ = SandFactorLookup(r, static_ ? SandFactor::kBStatic : SandFactor::kBCyclic);
     pu_ = a_ * ps;
     kx_ = soil_.k * site.zz;
-    curve_.Fit(pu_, b_factor_ * ps, b_, kx_, site.zz);
+    curve_.shape.Fit(pu_, b_factor_ * ps, b_, kx_, site.zz);
+    curve_.kx = kx_;
   }
 
-  double Resistance(double y) const override { return curve_.At(y); }
-
-  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return kx_; }
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return curve_.SmallDeflectionModulus(env.Inputs());
+  }
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    return curve_.SecantModulus(y, p, env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     SandDeflections(b_, y);
@@ -82,7 +88,7 @@ class Sand : public PyCriterion {
   FrictionalSoil soil_;
   SandWedge wedge_;
   double b_ = 0.0, pst_ = 0.0, psd_ = 0.0, a_ = 0.0, b_factor_ = 0.0, pu_ = 0.0, kx_ = 0.0;
-  SandCurve curve_;
+  SandNodeCurve curve_;
 };
 
 }  // namespace

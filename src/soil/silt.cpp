@@ -25,7 +25,7 @@ class Silt : public PyCriterion {
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
-    env.state.carry.min_deflection = kMinDeflectionReset;
+    env.SetMinDeflection(kMinDeflectionReset);
     // A silt without friction is refused at every node, the first of the layer included.
     if (const int32_t status = ReadFrictionalSoil(
             env, site, soil_,
@@ -72,12 +72,18 @@ class Silt : public PyCriterion {
     b_factor_ = SandFactorLookup(r, static_ ? SandFactor::kBStatic : SandFactor::kBCyclic);
     pu_ = a_ * ps_ + pc_;
     kx_ = soil_.k * zz;
-    curve_.Fit(pu_, kResistanceAtYm * ps_ + kResistanceAtYm * pc_, b, kx_, zz);
+    curve_.shape.Fit(pu_, kResistanceAtYm * ps_ + kResistanceAtYm * pc_, b, kx_, zz);
+    curve_.kx = kx_;
   }
 
-  double Resistance(double y) const override { return curve_.At(y); }
-
-  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return kx_; }
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return curve_.SmallDeflectionModulus(env.Inputs());
+  }
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    return curve_.SecantModulus(y, p, env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     SandDeflections(b_, y);
@@ -120,7 +126,7 @@ class Silt : public PyCriterion {
   FrictionalSoil soil_;
   SandWedge wedge_;
   double b_ = 0.0, ps_ = 0.0, pc_ = 0.0, a_ = 0.0, b_factor_ = 0.0, pu_ = 0.0, kx_ = 0.0;
-  SandCurve curve_;
+  SandNodeCurve curve_;
   ResistanceTrapezoid trapezoid_;
 };
 

@@ -34,30 +34,25 @@ class SoftClay : public PyCriterion {
   }
 
   void Ultimate(CriterionEnv& /*env*/, const NodeSite& site) override {
-    b_ = site.b;
-    zz_ = site.zz;
-    const double np = c_ > 0.0 ? 3.0 + gamma_ * zz_ / c_ + 0.5 * zz_ / b_ : 0.0;
-    pu_ = b_ * c_ * std::min(np, 9.0);
-    y50_ = 2.5 * e50_ * b_;
-    const double den = 0.5 * c_ + b_ * gamma_;
-    xr_ = den > 0.0 ? 6.0 * b_ * c_ / den : 0.0;
-    if (xr_ < kTinyCriticalDepth) xr_ = b_;
+    const double b = site.b;
+    const double zz = site.zz;
+    const double np = c_ > 0.0 ? 3.0 + gamma_ * zz / c_ + 0.5 * zz / b : 0.0;
+    pu_ = b * c_ * std::min(np, 9.0);
+    y50_ = 2.5 * e50_ * b;
+    const double den = 0.5 * c_ + b * gamma_;
+    xr_ = den > 0.0 ? 6.0 * b * c_ / den : 0.0;
+    if (xr_ < kTinyCriticalDepth) xr_ = b;
+    curve_ = {static_, pu_, y50_, zz, xr_};
   }
 
-  double Resistance(double y) const override {
-    const double rise = 0.5 * pu_ * std::pow(y / y50_, 1.0 / 3.0);
-    if (y <= 3.0 * y50_) return rise;
-    if (static_) return y <= 8.0 * y50_ ? rise : pu_;
-    const double cyclic = kClayCyclicFactor * pu_;
-    if (zz_ >= xr_) return cyclic;
-    const double residual = cyclic * zz_ / xr_;
-    if (y > 15.0 * y50_) return residual;
-    return cyclic + (residual - cyclic) * (y - 3.0 * y50_) / (15.0 * y50_ - 3.0 * y50_);
-  }
-
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
   double SmallDeflectionModulus(const CriterionEnv& env) const override {
-    return 0.5 * pu_ * std::pow(y50_ / env.state.carry.min_deflection, 2.0 / 3.0) / y50_;
+    return curve_.SmallDeflectionModulus(env.Inputs());
   }
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    return curve_.SecantModulus(y, p, env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     y[0] = 0.0;
@@ -74,7 +69,7 @@ class SoftClay : public PyCriterion {
       sum += site.h * pu_;
     } else {
       sum += site.h * kClayCyclicFactor * pu_;
-      if (zz_ < xr_) sum += site.h * kClayCyclicFactor * pu_ * zz_ / xr_;
+      if (curve_.zz < xr_) sum += site.h * kClayCyclicFactor * pu_ * curve_.zz / xr_;
     }
     ApplyFirstLayerRule(env, site, pu_);
   }
@@ -104,10 +99,26 @@ class SoftClay : public PyCriterion {
  private:
   bool static_ = true;
   double c_ = 0.0, gamma_ = 0.0, e50_ = 0.0;
-  double b_ = 0.0, zz_ = 0.0, pu_ = 0.0, y50_ = 0.0, xr_ = 0.0;
+  double pu_ = 0.0, y50_ = 0.0, xr_ = 0.0;
+  SoftClayCurve curve_;
 };
 
 }  // namespace
+
+double SoftClayCurve::Resistance(double y, const CurveInputs& /*in*/) const {
+  const double rise = 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);
+  if (y <= 3.0 * y50) return rise;
+  if (static_loading) return y <= 8.0 * y50 ? rise : pu;
+  const double cyclic = kClayCyclicFactor * pu;
+  if (zz >= xr) return cyclic;
+  const double residual = cyclic * zz / xr;
+  if (y > 15.0 * y50) return residual;
+  return cyclic + (residual - cyclic) * (y - 3.0 * y50) / (15.0 * y50 - 3.0 * y50);
+}
+
+double SoftClayCurve::SmallDeflectionModulus(const CurveInputs& in) const {
+  return 0.5 * pu * std::pow(y50 / in.min_deflection, 2.0 / 3.0) / y50;
+}
 
 int32_t RunSoftClay(CriterionEnv& env, int32_t layer) {
   SoftClay criterion;

@@ -43,27 +43,21 @@ class StiffClayAboveWater : public PyCriterion {
     es0_ = k_ * zz;
     // Static loading is one cycle. A cyclic analysis given no cycles is taken as one cycle too
     // (the logarithm of zero cycles would leave no curve).
-    double& cycles = env.Cycles();
-    if (static_ || cycles <= 0.0) cycles = 1.0;
+    env.ApplyCycles(static_ ? CyclesRule::kAlways : CyclesRule::kNonPositive);
+    const double cycles = env.Cycles();
     stretch_ = 1.0 + kCycleStretch * std::log10(cycles);
     list_span_ = static_ ? 16.0 * y50_ : y50_ * (16.0 + kListCycleStretch * std::log10(cycles));
+    curve_ = {static_, initial_k_, pu_, y50_, es0_, stretch_};
   }
 
-  double Resistance(double y) const override {
-    double p = 0.0;
-    if (static_) {
-      p = y <= 16.0 * y50_ ? 0.5 * pu_ * std::pow(y / y50_, 0.25) : pu_;
-    } else {
-      p = std::min(0.5 * pu_ * std::pow(y / (y50_ * stretch_), 0.25), pu_);
-    }
-    if (initial_k_) p = std::min(p, es0_ * y);
-    return p;
-  }
-
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
   double SmallDeflectionModulus(const CriterionEnv& env) const override {
-    if (initial_k_) return es0_;
-    return 0.5 * pu_ * std::pow(y50_ / env.state.carry.min_deflection, 0.75) / y50_;
+    return curve_.SmallDeflectionModulus(env.Inputs());
   }
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    return curve_.SecantModulus(y, p, env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     for (int i = 1; i <= 16; ++i) y[i - 1] = (i - 1) * list_span_ / 15.0;
@@ -93,9 +87,26 @@ class StiffClayAboveWater : public PyCriterion {
   bool static_ = true;
   double c_ = 0.0, ca_ = 0.0, gamma_ = 0.0, e50_ = 0.0, k_ = 0.0;
   double pu_ = 0.0, y50_ = 0.0, es0_ = 0.0, stretch_ = 1.0, list_span_ = 0.0;
+  StiffClayAboveWaterCurve curve_;
 };
 
 }  // namespace
+
+double StiffClayAboveWaterCurve::Resistance(double y, const CurveInputs& /*in*/) const {
+  double p = 0.0;
+  if (static_loading) {
+    p = y <= 16.0 * y50 ? 0.5 * pu * std::pow(y / y50, 0.25) : pu;
+  } else {
+    p = std::min(0.5 * pu * std::pow(y / (y50 * stretch), 0.25), pu);
+  }
+  if (initial_k) p = std::min(p, es0 * y);
+  return p;
+}
+
+double StiffClayAboveWaterCurve::SmallDeflectionModulus(const CurveInputs& in) const {
+  if (initial_k) return es0;
+  return 0.5 * pu * std::pow(y50 / in.min_deflection, 0.75) / y50;
+}
 
 int32_t RunStiffClayAboveWater(CriterionEnv& env, int32_t layer) {
   StiffClayAboveWater criterion(false);

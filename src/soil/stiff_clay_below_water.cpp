@@ -59,38 +59,17 @@ class StiffClayBelowWater : public PyCriterion {
     as_ = ClayFactorAs(site.zz / b_);
     ac_ = ClayFactorAc(site.zz / b_);
     yp_ = kCyclicPeakShift * ac_ * y50_;
+    curve_ = {static_, pc_, es0_, y50_, as_, ac_, yp_};
   }
 
-  double Resistance(double y) const override {
-    double p = 0.0;
-    if (static_) {
-      const double a = as_;
-      if (y <= a * y50_) {
-        p = 0.5 * pc_ * std::sqrt(y / y50_);
-      } else if (y <= 6.0 * a * y50_) {
-        p = 0.5 * pc_ * std::sqrt(y / y50_) -
-            kStaticDrop * pc_ * std::pow((y - a * y50_) / (a * y50_), 1.25);
-      } else if (y <= 18.0 * a * y50_) {
-        p = 0.5 * pc_ * std::sqrt(6.0 * a) - kStaticResidual * pc_ -
-            (0.0625 * pc_ / y50_) * (y - 6.0 * a * y50_);
-      } else {
-        p = 0.5 * pc_ * std::sqrt(6.0 * a) - kStaticResidual * pc_ - 0.75 * pc_ * a;
-      }
-    } else {
-      if (y <= kCyclicEndFirst * yp_) {
-        const double peak = kCyclicPeakPosition * yp_;
-        p = ac_ * pc_ * (1.0 - std::pow(std::abs((y - peak) / peak), 2.5));
-      } else if (y <= kCyclicEndSecond * yp_) {
-        p = kCyclicPlateau * ac_ * pc_ - (kCyclicSlope * pc_ / y50_) * (y - kCyclicEndFirst * yp_);
-      } else {
-        p = kCyclicPlateau * ac_ * pc_ - (kCyclicResidualSlope * pc_ / y50_) * yp_;
-      }
-    }
-    // The initial straight line bounds the curve.
-    return std::min(p, es0_ * y);
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return curve_.SmallDeflectionModulus(env.Inputs());
   }
-
-  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return es0_; }
+  double SecantModulus(const CriterionEnv& env, double y, double p) const override {
+    return curve_.SecantModulus(y, p, env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     if (static_) {
@@ -139,9 +118,39 @@ class StiffClayBelowWater : public PyCriterion {
   bool static_ = true;
   double c_ = 0.0, ca_ = 0.0, gamma_ = 0.0, e50_ = 0.0, k_ = 0.0;
   double b_ = 0.0, z_ = 0.0, pc_ = 0.0, es0_ = 0.0, y50_ = 0.0, as_ = 0.0, ac_ = 0.0, yp_ = 0.0;
+  StiffClayBelowWaterCurve curve_;
 };
 
 }  // namespace
+
+double StiffClayBelowWaterCurve::Resistance(double y, const CurveInputs& /*in*/) const {
+  double p = 0.0;
+  if (static_loading) {
+    const double a = as;
+    if (y <= a * y50) {
+      p = 0.5 * pc * std::sqrt(y / y50);
+    } else if (y <= 6.0 * a * y50) {
+      p = 0.5 * pc * std::sqrt(y / y50) -
+          kStaticDrop * pc * std::pow((y - a * y50) / (a * y50), 1.25);
+    } else if (y <= 18.0 * a * y50) {
+      p = 0.5 * pc * std::sqrt(6.0 * a) - kStaticResidual * pc -
+          (0.0625 * pc / y50) * (y - 6.0 * a * y50);
+    } else {
+      p = 0.5 * pc * std::sqrt(6.0 * a) - kStaticResidual * pc - 0.75 * pc * a;
+    }
+  } else {
+    if (y <= kCyclicEndFirst * yp) {
+      const double peak = kCyclicPeakPosition * yp;
+      p = ac * pc * (1.0 - std::pow(std::abs((y - peak) / peak), 2.5));
+    } else if (y <= kCyclicEndSecond * yp) {
+      p = kCyclicPlateau * ac * pc - (kCyclicSlope * pc / y50) * (y - kCyclicEndFirst * yp);
+    } else {
+      p = kCyclicPlateau * ac * pc - (kCyclicResidualSlope * pc / y50) * yp;
+    }
+  }
+  // The initial straight line bounds the curve.
+  return std::min(p, es0 * y);
+}
 
 int32_t RunStiffClayBelowWater(CriterionEnv& env, int32_t layer) {
   StiffClayBelowWater criterion;

@@ -51,12 +51,22 @@ const model::UserPySet* SetOfPile(const model::ProjectModel& model, int32_t pile
 }
 
 // |deflection| raised to MinDeflection (a secant modulus needs a deflection above 0).
-double DeflectionFor(const DispatchState& s, double deflection) {
-  const double y = std::max(std::abs(deflection), s.carry.min_deflection);
+double DeflectionFor(double min_deflection, double deflection) {
+  const double y = std::max(std::abs(deflection), min_deflection);
   return y > 0.0 ? y : kMinDeflectionReset;
+}
+double DeflectionFor(const DispatchState& s, double deflection) {
+  return DeflectionFor(s.carry.min_deflection, deflection);
 }
 
 }  // namespace
+
+double UserSetCurve::Modulus(double deflection, const CurveInputs& in, double& p) const {
+  const UserSetValue v =
+      EvaluateUserPySet(*set, x, DeflectionFor(in.min_deflection, deflection), in.pm, in.ym);
+  p = v.resistance;
+  return v.modulus;
+}
 
 double UserCurveResistance(const model::UserPyCurve& curve, double y) {
   const auto& pts = curve.points;
@@ -139,6 +149,7 @@ int32_t RunUserCurves(CriterionEnv& env, int32_t layer) {
       }
       s.node_secant_modulus[j] = v.modulus;
       if (pass == 1) s.cap_level_resistance = v.resistance;
+      s.curves.RecordNode(j, UserSetCurve{&set, x}, false, pass == 1);
       s.layer_resistance_sum[layer] += s.h * v.ultimate;
     }
   }

@@ -25,7 +25,7 @@ class VuggyLimestone : public PyCriterion {
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
-    env.state.carry.min_deflection = kMinDeflectionReset;
+    env.SetMinDeflection(kMinDeflectionReset);
     int32_t status = 0;
     su_ = 0.5 * env.Strength(site.x, status);
     if (status != 0) return status;
@@ -50,21 +50,19 @@ class VuggyLimestone : public PyCriterion {
     y2_ = su_ > 0.0 ? y1_ + (su_ * b - p1_) / (kPlasticSlopePerStrength * su_)
                     : y1_ + (b - kInitialModulusPerStrength * y1_) / kPlasticSlopePerStrength;
     residual_ = 2.0 * kResidualFactor * b * gamma_;
+    curve_ = {su_, es0_, y1_, p1_, y2_, residual_};
   }
 
-  // The rising branches carry the p-multiplier; the residual of the broken rock does not.
   double Resistance(double y) const override {
-    if (y < y1_) return es0_ * y * pm_;
-    if (y < y2_) return (p1_ + kPlasticSlopePerStrength * su_ * (y - y1_)) * pm_;
-    return residual_;
+    return curve_.Resistance(y, {.pm = pm_, .ym = ym_});
   }
-
   double SecantModulus(const CriterionEnv& env, double y, double p) const override {
-    if (y < env.state.carry.min_deflection) return SmallDeflectionModulus(env);
-    return p / (y * ym_);
+    return curve_.SecantModulus(y, p, env.Inputs());
   }
-
-  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return es0_ / ym_; }
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return curve_.SmallDeflectionModulus(env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     for (int i = 1; i <= kDefaultCurvePoints; ++i) y[i - 1] = (i - 1) * y2_ / 15.0;
@@ -101,9 +99,22 @@ class VuggyLimestone : public PyCriterion {
  private:
   double su_ = 0.0, gamma_ = 0.0, pm_ = 1.0, ym_ = 1.0;
   double es0_ = 0.0, y1_ = 0.0, p1_ = 0.0, y2_ = 0.0, residual_ = 0.0;
+  VuggyLimestoneCurve curve_;
 };
 
 }  // namespace
+
+// The rising branches carry the p-multiplier; the residual of the broken rock does not.
+double VuggyLimestoneCurve::Resistance(double y, const CurveInputs& in) const {
+  if (y < y1) return es0 * y * in.pm;
+  if (y < y2) return (p1 + kPlasticSlopePerStrength * su * (y - y1)) * in.pm;
+  return residual;
+}
+
+double VuggyLimestoneCurve::SecantModulus(double y, double p, const CurveInputs& in) const {
+  if (y < in.min_deflection) return SmallDeflectionModulus(in);
+  return p / (y * in.ym);
+}
 
 int32_t RunVuggyLimestone(CriterionEnv& env, int32_t layer) {
   VuggyLimestone criterion;

@@ -45,9 +45,8 @@ class WeakRock : public PyCriterion {
   DepthRule Depth() const override { return DepthRule::kGroundDepth; }
 
   int32_t ReadSoil(CriterionEnv& env, const NodeSite& site) override {
-    double& cycles = env.Cycles();
-    if (cycles == 0.0) cycles = 1.0;
-    env.state.carry.min_deflection = kMinDeflectionPerWidth * site.b;
+    env.ApplyCycles(CyclesRule::kZero);
+    env.SetMinDeflection(kMinDeflectionPerWidth * site.b);
     int32_t status = 0;
     c_ = 0.5 * env.Strength(site.x, status);
     if (status != 0) return status;
@@ -88,22 +87,17 @@ class WeakRock : public PyCriterion {
     }
     yrm_ = krm_ * b;
     ya_ = std::pow((0.5 * pur_ / std::pow(yrm_, 0.25)) / kir_, 4.0 / 3.0);
+    curve_ = {pur_, kir_, yrm_, ya_};
   }
 
-  double Resistance(double y) const override {
-    if (y < ya_) return kir_ * y;
-    return std::min(0.5 * pur_ * std::pow(y / yrm_, 0.25), pur_);
-  }
-
-  // The initial line gives Kir; MinDeflection plays no part. A rock with no strength at the
-  // first node of its layer (yA = 0) gives no resistance, also at zero deflection.
+  double Resistance(double y) const override { return curve_.Resistance(y, {}); }
   double SecantModulus(const CriterionEnv& env, double y, double p) const override {
-    if (y < ya_) return kir_;
-    if (!(y > 0.0)) return 0.0;
-    return p * env.PMultiplier() / (y * env.YMultiplier());
+    return curve_.SecantModulus(y, p, env.Inputs());
   }
-
-  double SmallDeflectionModulus(const CriterionEnv& /*env*/) const override { return kir_; }
+  double SmallDeflectionModulus(const CriterionEnv& env) const override {
+    return curve_.SmallDeflectionModulus(env.Inputs());
+  }
+  NodeCurve Curve() const override { return curve_; }
 
   void DefaultDeflections(std::span<double, kDefaultCurvePoints> y) const override {
     for (int i = 0; i < kDefaultCurvePoints; ++i) y[i] = kListFactors[i] * yrm_;
@@ -139,9 +133,23 @@ class WeakRock : public PyCriterion {
 
   double c_ = 0.0, ca_ = 0.0, alpha_r_ = 1.0, er_ = 0.0, krm_ = 0.0, gamma_ = 0.0;
   double pur_ = 0.0, kir_ = 0.0, yrm_ = 0.0, ya_ = 0.0;
+  WeakRockCurve curve_;
 };
 
 }  // namespace
+
+double WeakRockCurve::Resistance(double y, const CurveInputs& /*in*/) const {
+  if (y < ya) return kir * y;
+  return std::min(0.5 * pur * std::pow(y / yrm, 0.25), pur);
+}
+
+// The initial line gives Kir; MinDeflection plays no part. A rock with no strength at the first
+// node of its layer (yA = 0) gives no resistance, also at zero deflection.
+double WeakRockCurve::SecantModulus(double y, double p, const CurveInputs& in) const {
+  if (y < ya) return kir;
+  if (!(y > 0.0)) return 0.0;
+  return p * in.pm / (y * in.ym);
+}
 
 int32_t RunWeakRock(CriterionEnv& env, int32_t layer) {
   WeakRock criterion;

@@ -68,9 +68,13 @@ TEST(KorvaCli, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
       {{"run", "a.dat", "--out="}, "--out: 1 required DIR missing"},
       {{"run", "a.dat", "--out", "x", "--out", "y"}, "--out: At Most 1 required but received 2"},
       {{"run", "--fast", "a.dat"}, "The following argument was not expected: --fast"},
-      {{"run", "a.dat", "--threads", "0"}, "--threads: Value 0 not in range 1 to 1024"},
-      {{"run", "a.dat", "--threads", "two"}, "--threads: Value two not in range 1 to 1024"},
-      {{"run", "a.dat", "--threads", "1025"}, "--threads: Value 1025 not in range 1 to 1024"},
+      {{"run", "a.dat", "--threads"}, "--threads: 1 required N:INT in [1 - 64] missing"},
+      {{"run", "a.dat", "--threads", "0"}, "--threads: Value 0 not in range 1 to 64"},
+      {{"run", "a.dat", "--threads=65"}, "--threads: Value 65 not in range 1 to 64"},
+      {{"run", "a.dat", "--threads", "two"}, "--threads: Value two not in range 1 to 64"},
+      {{"run", "a.dat", "--threads=-1"}, "--threads: Value -1 not in range 1 to 64"},
+      {{"run", "a.dat", "--threads", "1", "--threads", "2"},
+       "--threads: At Most 1 required but received 2"},
       {{"plot"}, "RUN_DIR is required"},
       {{"plot", "a", "b"}, "The following argument was not expected: b"},
       {{"--version", "extra"}, "unknown command \"extra\""},
@@ -121,6 +125,17 @@ TEST(KorvaCli, RunsTheExampleIntoAFolderNextToTheInput) {
   EXPECT_EQ(again.exit_code, 0) << again.err;
   EXPECT_TRUE(fs::exists(dir.Path() / "results/pier/single-pile.out"));
   EXPECT_EQ(ReadWholeFile(dir / "single-pile.dat"), input_text);
+
+  // On two threads, the same report.
+  const Outcome two =
+      Korva({"run", "single-pile.dat", "--threads", "2", "--out", "two"}, dir.Path());
+  EXPECT_EQ(two.exit_code, 0) << two.err;
+  const auto without_date = [](std::string text) {
+    const size_t at = text.find("Date:");
+    return at == std::string::npos ? text : text.erase(at, text.find('\n', at) - at);
+  };
+  EXPECT_EQ(without_date(ReadWholeFile((dir.Path() / "two/single-pile.out").string())),
+            without_date(report));
 }
 
 TEST(KorvaCli, EveryExampleRunsAndItsReportEchoesTheInput) {

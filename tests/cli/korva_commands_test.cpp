@@ -81,25 +81,6 @@ TEST(KorvaRun, QuietShowsNothingUnlessTheRunFails) {
   EXPECT_TRUE(Has(failed.err, "korva: the run stopped with status 132")) << failed.err;
 }
 
-TEST(KorvaRun, TheThreadsGoToTheEngineThroughItsEnvironmentVariable) {
-  TempFolder dir;
-  fs::copy_file(kExamples / "single-pile.dat", dir.Path() / "pier.dat");
-  const char* before = std::getenv(kThreadsVariable);
-  const std::string kept = before != nullptr ? before : "";
-  RunRequest request;
-  request.input = (dir.Path() / "pier.dat").string();
-  request.threads = 3;
-  request.quiet = true;
-  EXPECT_EQ(RunCommand(request), 0);
-  ASSERT_NE(std::getenv(kThreadsVariable), nullptr);
-  EXPECT_STREQ(std::getenv(kThreadsVariable), "3");
-  if (before != nullptr) {
-    ::setenv(kThreadsVariable, kept.c_str(), 1);
-  } else {
-    ::unsetenv(kThreadsVariable);
-  }
-}
-
 // The charts a page refers to.
 std::set<std::string> ChartsOfPage(const std::string& page) {
   std::set<std::string> charts;

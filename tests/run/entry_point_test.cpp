@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "run_test_support.h"
@@ -300,6 +304,65 @@ TEST(Rovida8, ReportThatDoesNotReachTheDiskIsAFailureNotASuccess) {
   EXPECT_NE(standard_error.find("the output report \"/dev/full\" was not written completely"),
             std::string::npos)
       << standard_error;
+}
+
+// Sets an environment variable for the life of the object (and restores it).
+class Environment {
+ public:
+  Environment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value == nullptr) {
+      ::unsetenv(name);
+    } else {
+      ::setenv(name, value, 1);
+    }
+  }
+  ~Environment() {
+    if (old_.empty()) {
+      ::unsetenv(name_);
+    } else {
+      ::setenv(name_, old_.c_str(), 1);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+};
+
+TEST(ThreadsOfRun, TheHostsNumberElseKorvaThreadsElseTheCores) {
+  const int32_t cores = std::max<int32_t>(
+      1, std::min<int32_t>(static_cast<int32_t>(std::thread::hardware_concurrency()), kMaxThreads));
+  struct Case {
+    int32_t option;
+    const char* variable;  // nullptr: not set
+    int32_t threads;
+    bool note;
+  } cases[] = {
+      {3, "7", 3, false},  // the host's own setting comes first
+      {500, nullptr, kMaxThreads, false},
+      {0, nullptr, cores, false},  // nothing set: one thread per core
+      {0, "", cores, false},
+      {0, "5", 5, false},
+      {0, " 2 ", 2, false},
+      {0, "1000", kMaxThreads, false},
+      {0, "0", cores, true},  // not a number of threads: said, and the cores are used
+      {0, "-4", cores, true},
+      {0, "two", cores, true},
+      {0, "3x", cores, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable == nullptr ? "(unset)" : c.variable);
+    const Environment env(kThreadsVariable, c.variable);
+    RunOptions options;
+    options.threads = c.option;
+    std::string note;
+    EXPECT_EQ(ThreadsOfRun(options, note), c.threads);
+    EXPECT_EQ(!note.empty(), c.note) << note;
+    if (c.note) {
+      EXPECT_NE(note.find(std::string("KORVA_THREADS=\"") + c.variable), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
