@@ -14,8 +14,9 @@ struct AnalysisOutcome {
   std::string result;    // the text after the code: "ANALYSIS COMPLETED", ...
 };
 
-// The total-load outcomes in the order the file gives them. Lines the host does not know are
-// passed over.
+// The total-load outcomes in the order the file gives them (envelopes are not analyses of their
+// own; an analysis the run did not finish has no outcome). Throws results::FileFormatError when
+// the file holds lines the analysis does not write.
 std::vector<AnalysisOutcome> ReadAnalysisOutcomes(const std::string& status_file_text);
 
 }  // namespace korva::cli

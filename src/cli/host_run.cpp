@@ -1,17 +1,29 @@
 #include "cli/host_run.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "cli/analysis_summary.h"
+#include "cli/host_files.h"
+#include "cli/progress_display.h"
+#include "cli/results_csv.h"
+#include "cli/results_json.h"
+#include "cli/run_plots.h"
 #include "cli/status_reasons.h"
+#include "results/run_results.h"
+#include "results/text_fields.h"
 #include "run/entry_point.h"
 #include "run/names_file.h"
+#include "run/status.h"
 #include "text/regular_file.h"
 
 #ifndef KORVA_VERSION
@@ -22,13 +34,12 @@ namespace korva::cli {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr auto kProgressPollInterval = std::chrono::milliseconds(200);
+constexpr auto kPollInterval = std::chrono::milliseconds(100);
 constexpr const char* kNamesFile = "Names.dat";
-// The host reads back two files of the run, each only when it is a regular file and up to a
-// limit far above what a run writes: the progress file holds one message of a few lines, the
-// analysis status file a few lines per analysis.
+constexpr const char* kPlotsFolder = "plots";
+// The progress file holds one message of a few lines.
 constexpr size_t kMaxProgressFileBytes = size_t{64} << 10;
-constexpr size_t kMaxStatusFileBytes = size_t{16} << 20;
+constexpr size_t kEngineTextChunk = 4096;
 
 const HostFile& FileOnLine(int line) { return HostFiles()[line - 6]; }
 
@@ -50,51 +61,98 @@ int Refuse(const std::string& message) {
   return 1;
 }
 
+// The engine's error stream: a pipe whose read end the host drains between its progress lines,
+// so that the banner and a fatal message are never written into the middle of the progress
+// line. Unbuffered, so that each message arrives when the engine writes it.
+class EngineStream {
+ public:
+  EngineStream() {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    read_fd_ = fds[0];
+    ::fcntl(read_fd_, F_SETFL, ::fcntl(read_fd_, F_GETFL) | O_NONBLOCK);
+    ::fcntl(read_fd_, F_SETFD, FD_CLOEXEC);
+    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
+    write_ = ::fdopen(fds[1], "w");
+    if (write_ == nullptr) {
+      ::close(fds[1]);
+      return;
+    }
+    std::setvbuf(write_, nullptr, _IONBF, 0);
+  }
+  ~EngineStream() {
+    CloseWriting();
+    if (read_fd_ >= 0) ::close(read_fd_);
+  }
+  EngineStream(const EngineStream&) = delete;
+  EngineStream& operator=(const EngineStream&) = delete;
+
+  // The stream the engine writes to (the standard error stream when no pipe could be made).
+  std::FILE* ForEngine() const { return write_ != nullptr ? write_ : stderr; }
+  void CloseWriting() {
+    if (write_ != nullptr) std::fclose(write_);
+    write_ = nullptr;
+  }
+  // What the engine has written since the last call.
+  std::string Drain() {
+    std::string text;
+    if (read_fd_ < 0) return text;
+    char buf[kEngineTextChunk];
+    while (true) {
+      const ssize_t n = ::read(read_fd_, buf, sizeof buf);
+      if (n <= 0) break;
+      text.append(buf, static_cast<size_t>(n));
+    }
+    return text;
+  }
+
+ private:
+  int read_fd_ = -1;
+  std::FILE* write_ = nullptr;
+};
+
 // Shows the progress file's message when it is new and complete (every message ends its line;
 // a file caught while the engine rewrites it is read again at the next poll).
-void ShowProgress(const std::string& progress_path, std::string& last_shown) {
+void ShowProgress(const std::string& progress_path, std::string& last_read,
+                  ProgressDisplay& display) {
   std::string reason;
   std::optional<std::string> text =
       text::ReadRegularFile(progress_path, kMaxProgressFileBytes, reason);
-  if (!text || text->empty() || text->back() != '\n' || *text == last_shown) return;
-  std::string message;
-  std::istringstream lines(*text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const size_t first = line.find_first_not_of(" \r");
-    if (first == std::string::npos) continue;
-    const size_t last = line.find_last_not_of(" \r");
-    if (!message.empty()) message += ' ';
-    message += line.substr(first, last + 1 - first);
-  }
-  if (message.empty()) return;
-  last_shown = *text;
-  std::fprintf(stderr, "korva: %s\n", message.c_str());
-  std::fflush(stderr);
+  if (!text || text->empty() || text->back() != '\n' || *text == last_read) return;
+  last_read = *text;
+  display.Progress(DescribeProgress(*text));
 }
 
-// The engine in a worker thread; the calling thread polls the progress file meanwhile, as a
-// host would.
-int32_t RunEngineWithProgress(const std::string& progress_path, int32_t threads) {
+// The engine in a worker thread; the calling thread polls the progress file and the engine's
+// error stream meanwhile, as a host would.
+int32_t RunEngineWithProgress(const std::string& progress_path, int32_t threads,
+                              ProgressDisplay& display) {
+  EngineStream engine_stream;
+  run::RunOptions options;
+  options.error_stream = engine_stream.ForEngine();
+  options.threads = threads;
   std::atomic<bool> done{false};
   int32_t status = 0;
-  run::RunOptions options;
-  options.threads = threads;
   std::thread engine([&] {
     status = run::Rovida8(13, options);
     done.store(true);
   });
-  std::string last_shown;
+  std::string last_read;
   while (!done.load()) {
-    std::this_thread::sleep_for(kProgressPollInterval);
-    ShowProgress(progress_path, last_shown);
+    std::this_thread::sleep_for(kPollInterval);
+    display.EngineText(engine_stream.Drain());
+    ShowProgress(progress_path, last_read, display);
   }
   engine.join();
-  ShowProgress(progress_path, last_shown);
+  engine_stream.CloseWriting();
+  display.EngineText(engine_stream.Drain());
+  ShowProgress(progress_path, last_read, display);
+  display.Finish();
   return status;
 }
 
-void PrintOutcome(int32_t status, const fs::path& out_dir, const std::string& stem) {
+void PrintOutcome(int32_t status, const fs::path& out_dir, const std::string& stem,
+                  const std::vector<std::string>& host_files) {
   std::printf("korva: status %d: %s\n", status, StatusReason(status).c_str());
   std::printf("Files of the run in %s:\n", out_dir.string().c_str());
   for (const HostFile& f : HostFiles()) {
@@ -102,10 +160,11 @@ void PrintOutcome(int32_t status, const fs::path& out_dir, const std::string& st
     const std::string name = stem + f.suffix;
     if (fs::exists(out_dir / name)) std::printf("  %-28s %s\n", name.c_str(), f.role);
   }
+  for (const std::string& line : host_files) std::printf("  %s\n", line.c_str());
   std::string reason;
   const fs::path status_path = out_dir / (stem + FileOnLine(10).suffix);
   std::optional<std::string> status_text =
-      text::ReadRegularFile(status_path.string(), kMaxStatusFileBytes, reason);
+      text::ReadRegularFile(status_path.string(), results::kMaxStatusFileBytes, reason);
   std::error_code ec;
   if (!status_text && fs::exists(fs::symlink_status(status_path, ec))) {
     std::fprintf(stderr,
@@ -113,8 +172,15 @@ void PrintOutcome(int32_t status, const fs::path& out_dir, const std::string& st
                  "outcomes of the analyses are not listed\n",
                  status_path.string().c_str(), reason.c_str());
   }
-  const std::vector<AnalysisOutcome> outcomes =
-      status_text ? ReadAnalysisOutcomes(*status_text) : std::vector<AnalysisOutcome>{};
+  std::vector<AnalysisOutcome> outcomes;
+  if (status_text) {
+    try {
+      outcomes = ReadAnalysisOutcomes(*status_text);
+    } catch (const results::FileFormatError& e) {
+      std::fprintf(stderr, "korva: warning: %s; the outcomes of the analyses are not listed\n",
+                   e.what());
+    }
+  }
   if (!outcomes.empty()) std::printf("Analyses:\n");
   int incomplete = 0;
   for (const AnalysisOutcome& o : outcomes) {
@@ -128,6 +194,60 @@ void PrintOutcome(int32_t status, const fs::path& out_dir, const std::string& st
                  "see %s\n",
                  incomplete, outcomes.size(), (stem + FileOnLine(6).suffix).c_str());
   }
+}
+
+// The results of the run as JSON and CSV tables, and its charts, as asked. Each file written is
+// added to `listed` ("name  role"); returns false when one could not be written (said on the
+// standard error stream).
+bool WriteResultsFiles(const RunRequest& request, int32_t status, const fs::path& out_dir,
+                       const std::string& input, std::vector<std::string>& listed) {
+  results::RunResults run;
+  try {
+    run = results::ReadRunResults(results::OpenRunFolder(out_dir));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korva: the results of the run cannot be read back: %s\n", e.what());
+    return false;
+  }
+  run.engine_status = status;
+  if (!request.quiet) {
+    for (const std::string& w : run.warnings)
+      std::fprintf(stderr, "korva: warning: %s\n", w.c_str());
+  }
+  const std::string stem = run.folder.Stem();
+  bool all_written = true;
+  const auto write = [&](const std::string& name, const std::string& content,
+                         const std::string& role) {
+    const std::string problem = WriteHostFile(out_dir / name, content, input);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "korva: %s %s\n", (out_dir / name).string().c_str(), problem.c_str());
+      all_written = false;
+      return;
+    }
+    char line[512];
+    std::snprintf(line, sizeof line, "%-28s %s", name.c_str(), role.c_str());
+    listed.push_back(line);
+  };
+  if (request.json) {
+    write(stem + ".json", ResultsJson(run).dump(1) + "\n", "results (JSON)");
+    for (const results::RunAnalysis& a : run.analyses) {
+      const std::string csv = AlongPileCsv(run, a);
+      if (!csv.empty()) {
+        write(CsvFileName(stem, a.id), csv, "along-pile table of " + results::AnalysisName(a.id));
+      }
+    }
+  }
+  if (request.plots) {
+    const PlotsWritten plots = WriteRunPlots(run, out_dir / kPlotsFolder, input);
+    for (const std::string& p : plots.problems) std::fprintf(stderr, "korva: %s\n", p.c_str());
+    if (!plots.problems.empty()) all_written = false;
+    if (plots.charts > 0 || !plots.index.empty()) {
+      char line[512];
+      std::snprintf(line, sizeof line, "%-28s %d charts and their page, index.html",
+                    (std::string(kPlotsFolder) + "/").c_str(), plots.charts);
+      listed.push_back(line);
+    }
+  }
+  return all_written;
 }
 
 }  // namespace
@@ -196,9 +316,11 @@ int RunCommand(const RunRequest& request) {
   if (const std::string problem = PathProblem(stem + ".progress"); !problem.empty()) {
     return Refuse("the name of the input data file " + stem + " is too long for its output files");
   }
-  // Nothing the host writes in the output folder may be the input itself.
+  // Nothing the host writes in the output folder may be the input itself (the CSV tables and the
+  // charts are checked again as they are written).
   std::vector<std::string> written = {kNamesFile};
   for (const HostFile& f : HostFiles()) written.push_back(stem + f.suffix);
+  if (request.json) written.push_back(stem + ".json");
   for (const std::string& name : written) {
     if (run::SameFile((out_dir / name).string(), input.string())) {
       return Refuse("the input data file " + input.string() +
@@ -219,16 +341,52 @@ int RunCommand(const RunRequest& request) {
   const fs::path start_dir = fs::current_path(ec);
   fs::current_path(out_dir, ec);
   if (ec) return Refuse("cannot enter the output folder " + out_dir.string() + ": " + ec.message());
-  const int32_t status = RunEngineWithProgress(stem + FileOnLine(12).suffix, request.threads);
+  const ProgressDisplay::Mode mode = request.quiet             ? ProgressDisplay::Mode::kQuiet
+                                     : ::isatty(STDERR_FILENO) ? ProgressDisplay::Mode::kTerminal
+                                                               : ProgressDisplay::Mode::kLines;
+  ProgressDisplay display(stderr, mode);
+  const int32_t status =
+      RunEngineWithProgress(stem + FileOnLine(12).suffix, request.threads, display);
   if (!start_dir.empty()) fs::current_path(start_dir, ec);
 
-  PrintOutcome(status, out_dir, stem);
+  std::vector<std::string> host_files;
+  bool written_all = true;
+  // A run refused before it wrote anything has no results to show.
+  const bool refused =
+      status >= run::kStatusNamesFileUnreadable && status <= run::kStatusNamesFileSharedOutput;
+  if ((request.json || request.plots) && !refused) {
+    written_all = WriteResultsFiles(request, status, out_dir, input.string(), host_files);
+  }
+  if (!request.quiet) PrintOutcome(status, out_dir, stem, host_files);
   if (status != 0) {
+    if (request.quiet) std::fputs(display.HeldEngineText().c_str(), stderr);
     std::fprintf(stderr, "korva: the run stopped with status %d: %s\n", status,
                  StatusReason(status).c_str());
     return 1;
   }
-  return 0;
+  return written_all ? 0 : 1;
+}
+
+int PlotCommand(const std::string& run_dir) {
+  std::error_code ec;
+  if (!fs::is_directory(run_dir, ec))
+    return Refuse("the run folder " + run_dir + " does not exist");
+  results::RunResults run;
+  try {
+    run = results::ReadRunResults(results::OpenRunFolder(run_dir));
+  } catch (const std::exception& e) {
+    return Refuse(std::string("the run cannot be read back: ") + e.what());
+  }
+  for (const std::string& w : run.warnings) std::fprintf(stderr, "korva: warning: %s\n", w.c_str());
+  const fs::path plots_dir = run.folder.dir / kPlotsFolder;
+  const std::string input = run.folder.Resolve(run.folder.files.input).string();
+  const PlotsWritten plots = WriteRunPlots(run, plots_dir, input);
+  for (const std::string& p : plots.problems) std::fprintf(stderr, "korva: %s\n", p.c_str());
+  if (!plots.index.empty()) {
+    std::printf("korva: %d charts of the run in %s; open %s\n", plots.charts,
+                plots_dir.string().c_str(), plots.index.c_str());
+  }
+  return plots.problems.empty() ? 0 : 1;
 }
 
 }  // namespace korva::cli

@@ -1,7 +1,8 @@
 #pragma once
-// The `korva run` command: stands in for the graphical host. It writes Names.dat in the output
-// folder, calls the engine there, shows the progress messages while the run goes on, and says
-// how the run ended and where its files are.
+// The `korva run` and `korva plot` commands: `run` stands in for the graphical host. It writes
+// Names.dat in the output folder, calls the engine there, shows the progress while the run goes
+// on, says how the run ended and where its files are, and on request writes the results as JSON
+// and CSV tables and draws them as SVG charts. `plot` draws the charts of a run made earlier.
 
 #include <array>
 #include <cstdint>
@@ -27,13 +28,21 @@ std::string NamesFileText(const std::string& input_path, const std::string& stem
 struct RunRequest {
   std::string input;
   std::string out_dir;  // empty: "<input folder>/<input name>-out"
-  // Threads for the pile evaluations (--threads); 0: the engine's default (KORVA_THREADS when
-  // set, else one per core).
+  // Threads for the pile evaluations (--threads, 1 to run::kMaxThreads); 0: the engine's
+  // default (KORVA_THREADS when set, else one per core).
   int32_t threads = 0;
+  bool json = false;   // <stem>.json and one CSV table per analysis
+  bool plots = false;  // the charts and their page in plots/
+  bool quiet = false;  // nothing on the standard error stream unless the run fails
 };
 
-// Runs the request; returns the exit code of the command: 0 when the engine returned status
-// 0, 1 when the run could not be made or stopped with an error (a one-line reason is printed).
+// Runs the request; returns the exit code of the command: 0 when the engine returned status 0
+// and every file asked for was written, 1 when the run could not be made, stopped with an error
+// or a file could not be written (a one-line reason is printed).
 int RunCommand(const RunRequest& request);
+
+// Draws the charts of the run in `run_dir` (a folder where `korva run` ran: it holds Names.dat)
+// into `run_dir`/plots. Returns the exit code: 0, or 1 with a one-line reason.
+int PlotCommand(const std::string& run_dir);
 
 }  // namespace korva::cli

@@ -1,11 +1,11 @@
 // korva: the command-line host of the engine.
 //
-//   korva run INPUT [--out DIR] [--threads N]   run the analysis of an input data file
+//   korva run INPUT [--out DIR] [--threads N] [--json] [--plots] [--quiet]
+//   korva plot RUN_DIR
 //   korva --help, korva --version
 
-#include <cstdint>
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,108 +14,106 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: korva run INPUT [--out DIR] [--threads N]\n"
-    "       korva --help\n"
-    "       korva --version\n";
+constexpr int kBadCommandLine = 2;
 
-constexpr const char* kHelp =
-    "\n"
-    "Runs the pile-group analysis of the input data file INPUT. The files of the run (output\n"
-    "report, output summary, plot output, runtime log, analysis status, results data, t-z and\n"
-    "q-w curves) are written to the folder DIR, named after INPUT (model.dat gives model.out,\n"
-    "model.sum, ...). Without --out, DIR is the folder INPUT-out next to INPUT\n"
-    "(model.dat: model-out/). The input data file is only read.\n"
-    "\n"
-    "The piles of a group are analysed on N threads at once (--threads N, 1 to 64); by\n"
-    "default the engine takes the environment variable KORVA_THREADS, else one thread per core.\n"
-    "The files of the run are the same whatever the number of threads.\n"
-    "\n"
-    "Progress messages and the engine's banner appear on the standard error stream while the\n"
-    "run goes on; at its end the status and the files are listed.\n"
-    "\n"
-    "Exit status: 0 when the run reached its end, 1 when it could not run or stopped with an\n"
-    "error (a one-line reason is printed), 2 for a bad command line.\n";
+constexpr const char* kExitStatus =
+    "Exit status: 0 on success; 1 when a run could not be made, stopped with an error or a file "
+    "could not be written (a one-line reason is printed); 2 for a bad command line.";
+constexpr const char* kRunDetails =
+    "The files of the run (output report, output summary, plot output, runtime log, analysis "
+    "status, results data, t-z and q-w curves) are written to the folder DIR, named after INPUT "
+    "(model.dat gives model.out, model.sum, ...); without --out, DIR is the folder INPUT-out "
+    "next to INPUT (model.dat: model-out/). The input data file is only read.\n\n"
+    "While the run goes on, the standard error stream shows its progress (analysis k of n, "
+    "step, load reached, iteration: one updating line on a terminal, a line per message "
+    "otherwise) and the engine's own messages; at its end the status, the files and the outcome "
+    "of every analysis are listed.\n\n"
+    "Exit status: 0 when the run reached its end and every file asked for was written; 1 when "
+    "it could not run, stopped with an error or a file could not be written (a one-line reason "
+    "is printed); 2 for a bad command line.";
+constexpr const char* kPlotDetails =
+    "RUN_DIR is the output folder of a run of korva (it holds the run's Names.dat). The charts "
+    "are drawn from the run's results data file, analysis status file and plot output file, and "
+    "from its input data file for the units, the names of the analyses and the plan of the "
+    "group. They are written to RUN_DIR/plots with index.html, which shows them all with the "
+    "run's summary table.\n\n"
+    "Exit status: 0 when every chart was written; 1 when the run cannot be read back or a chart "
+    "could not be written (a one-line reason is printed); 2 for a bad command line.";
 
-// A thread count of --threads: digits only, from 1 to the engine's maximum.
-std::optional<int32_t> ThreadCount(const std::string& value) {
-  if (value.empty() || value.size() > 3) return std::nullopt;
-  int32_t n = 0;
-  for (const char c : value) {
-    if (c < '0' || c > '9') return std::nullopt;
-    n = n * 10 + (c - '0');
-  }
-  if (n < 1 || n > korva::run::kMaxThreads) return std::nullopt;
-  return n;
+int BadCommandLine(const std::string& problem) {
+  std::fprintf(stderr, "korva: %s\nRun 'korva --help' for the commands and their options.\n",
+               problem.c_str());
+  return kBadCommandLine;
 }
 
-int BadUsage(const std::string& problem) {
-  std::fprintf(stderr, "korva: %s\n%s", problem.c_str(), kUsage);
-  return 2;
+// A folder given with --out cannot be empty.
+std::string NonEmptyFolder(const std::string& s) {
+  return s.empty() ? std::string("needs a folder") : std::string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return BadUsage("no command given");
-  const std::string& command = args[0];
-  if (command == "--help" || command == "-h" || command == "help") {
-    std::printf("%s%s", kUsage, kHelp);
-    return args.size() == 1 ? 0 : BadUsage("--help takes no arguments");
+  CLI::App app("korva " + std::string(korva::cli::KorvaVersion()) +
+                   ": the analysis of pile groups (piles joined by a cap, each pile a "
+                   "beam-column on nonlinear soil springs).",
+               "korva");
+  bool version = false;
+  app.add_flag("--version", version, "Show the version and exit");
+  app.set_help_flag("-h,--help", "Show this help and exit (korva COMMAND --help for a command)");
+  app.require_subcommand(0, 1);
+  app.footer(kExitStatus);
+
+  korva::cli::RunRequest request;
+  CLI::App* run = app.add_subcommand("run", "Run the analysis of the input data file INPUT");
+  run->add_option("INPUT", request.input, "The input data file")->required();
+  run->add_option("--out", request.out_dir, "The output folder (created when missing)")
+      ->type_name("DIR")
+      ->check(CLI::Validator(NonEmptyFolder, "", "folder"));
+  run->add_option("--threads", request.threads,
+                  "Threads that analyse the piles of a group at once, 1 to " +
+                      std::to_string(korva::run::kMaxThreads) + "; without it the engine takes " +
+                      korva::run::kThreadsVariable +
+                      ", else one thread per core. The files of the run are the same whatever "
+                      "the number of threads")
+      ->type_name("N")
+      ->check(CLI::Range(1, korva::run::kMaxThreads));
+  run->add_flag("--json", request.json,
+                "Also write the results as JSON (INPUT.json, described in docs/results-json.md) "
+                "and the along-pile table of every analysis as CSV (INPUT-case-1.csv, ...)");
+  run->add_flag("--plots", request.plots,
+                "Also draw the results as SVG charts in DIR/plots, with index.html to view "
+                "them all");
+  run->add_flag("--quiet", request.quiet,
+                "Show nothing while the run goes on and list nothing at its end; a run that "
+                "fails still says why");
+  run->footer(kRunDetails);
+
+  std::string run_dir;
+  CLI::App* plot = app.add_subcommand("plot", "Draw the charts of the run in RUN_DIR as SVG");
+  plot->add_option("RUN_DIR", run_dir, "The output folder of the run")->required();
+  plot->footer(kPlotDetails);
+
+  // A word that names no command is kept, to be named in the message.
+  app.allow_extras();
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e);
+  } catch (const CLI::ParseError& e) {
+    return BadCommandLine(e.what());
   }
-  if (command == "--version") {
-    if (args.size() != 1) return BadUsage("--version takes no arguments");
+  if (!app.remaining().empty()) {
+    return BadCommandLine("unknown command \"" + app.remaining().front() + "\"");
+  }
+  if (version) {
+    if (*run || *plot) return BadCommandLine("--version takes no command");
     std::printf("korva %s\n", korva::cli::KorvaVersion());
     return 0;
   }
-  if (command != "run") return BadUsage("unknown command \"" + command + "\"");
-
-  korva::cli::RunRequest request;
-  std::optional<std::string> input;
-  bool out_given = false;
-  bool threads_given = false;
-  for (size_t i = 1; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      std::printf("%s%s", kUsage, kHelp);
-      return 0;
-    }
-    if (a == "--threads" || a.rfind("--threads=", 0) == 0) {
-      if (threads_given) return BadUsage("--threads given twice");
-      threads_given = true;
-      std::string value;
-      if (a == "--threads") {
-        if (i + 1 >= args.size()) return BadUsage("--threads needs a number of threads");
-        value = args[++i];
-      } else {
-        value = a.substr(10);
-      }
-      const std::optional<int32_t> n = ThreadCount(value);
-      if (!n) {
-        return BadUsage("--threads takes a whole number from 1 to " +
-                        std::to_string(korva::run::kMaxThreads) + ", not \"" + value + "\"");
-      }
-      request.threads = *n;
-    } else if (a == "--out" || a.rfind("--out=", 0) == 0) {
-      if (out_given) return BadUsage("--out given twice");
-      out_given = true;
-      if (a == "--out") {
-        if (i + 1 >= args.size()) return BadUsage("--out needs a folder");
-        request.out_dir = args[++i];
-      } else {
-        request.out_dir = a.substr(6);
-      }
-      if (request.out_dir.empty()) return BadUsage("--out needs a folder");
-    } else if (a.size() > 1 && a[0] == '-') {
-      return BadUsage("unknown option \"" + a + "\"");
-    } else if (input) {
-      return BadUsage("more than one input file given (\"" + *input + "\" and \"" + a + "\")");
-    } else {
-      input = a;
-    }
-  }
-  if (!input || input->empty()) return BadUsage("run needs an input data file");
-  request.input = *input;
-  return korva::cli::RunCommand(request);
+  if (!*run && !*plot) return BadCommandLine("no command given");
+  if (*run) return korva::cli::RunCommand(request);
+  return korva::cli::PlotCommand(run_dir);
 }

@@ -96,6 +96,7 @@ int32_t Rovida8(int32_t interface_value, const RunOptions& options) {
   if (interface_value != 13) return kStatusWrongInterface;
   try {
     auto run = std::make_unique<Run>();
+    run->error_stream.UseStream(options.error_stream);
     return ExecuteRun(*run, options);
   } catch (const std::exception& error) {
     ReportInternalError(error.what());

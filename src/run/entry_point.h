@@ -2,6 +2,7 @@
 // The engine's one entry point. `interface_value` must be 13; the result is the status word.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "run/run.h"
@@ -18,14 +19,18 @@ inline constexpr int32_t kMaxThreads = 64;
 // (ROVIDA8 keeps its one argument): a whole number from 1 to kMaxThreads.
 inline constexpr const char* kThreadsVariable = "KORVA_THREADS";
 
-// Where a run takes its file-name list and its date from, and how many threads it may use.
-// Tests set them; the library uses the defaults.
+// Where a run takes its file-name list and its date from, how many threads it may use, and where
+// it writes what goes to the standard error stream (the banner and the fatal messages). Tests and
+// the command-line host set them; the library uses the defaults.
 struct RunOptions {
   std::string names_path = "Names.dat";
   RunDate (*clock)() = nullptr;  // nullptr: the local clock
   // Threads for the pile evaluations of the group analysis, 1 to kMaxThreads (more are cut to
   // kMaxThreads). 0: as KORVA_THREADS says when it is set, else as many as the machine has cores.
   int32_t threads = 0;
+  // The host shows the engine's messages between its own progress lines; the stream is not
+  // closed by the run. nullptr keeps them in the run's memory (nothing is shown).
+  std::FILE* error_stream = stderr;
 };
 int32_t Rovida8(int32_t interface_value, const RunOptions& options);
 

@@ -11,6 +11,7 @@
 
 #include "../run/run_test_support.h"
 #include "cli/host_run.h"
+#include "korva_process.h"
 
 namespace korva::cli {
 namespace {
@@ -20,47 +21,33 @@ using korva::testing::ReadWholeFile;
 using korva::testing::TempFolder;
 using korva::testing::WriteWholeFile;
 
-struct Outcome {
-  int exit_code = -1;
-  std::string out;  // standard output
-  std::string err;  // standard error
-};
-
-std::string Quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-// Runs korva with `args` in the folder `cwd`.
-Outcome Korva(const std::vector<std::string>& args, const fs::path& cwd) {
-  TempFolder capture;
-  std::string command = "cd " + Quoted(cwd.string()) + " && " + Quoted(KORVA_CLI_PATH);
-  for (const std::string& a : args) command.append(" ").append(Quoted(a));
-  command.append(" >").append(Quoted(capture / "out")).append(" 2>");
-  command.append(Quoted(capture / "err"));
-  const int raw = std::system(command.c_str());
-  Outcome o;
-  o.exit_code = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  o.out = ReadWholeFile(capture / "out");
-  o.err = ReadWholeFile(capture / "err");
-  return o;
-}
-
-bool Has(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using testing::Has;
+using testing::Korva;
+using testing::Outcome;
 
 const std::string kExample = std::string(KORVA_SOURCE_DIR) + "/examples/single-pile.dat";
 
 TEST(KorvaCli, HelpAndVersion) {
+  // Every command has its help, with its usage, its options and the exit status.
   TempFolder dir;
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--help"}, {"-h"}, {"run", "--help"}}) {
-    const Outcome o = Korva(args, dir.Path());
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> parts;
+  };
+  const Case cases[] = {
+      {{"--help"}, {"Usage: korva [OPTIONS] [SUBCOMMAND]", "  run ", "  plot ", "--version"}},
+      {{"-h"}, {"Usage: korva [OPTIONS] [SUBCOMMAND]"}},
+      {{"run", "--help"},
+       {"Usage: korva run [OPTIONS] INPUT", "--out DIR", "--threads N", "--json", "--plots",
+        "--quiet", "KORVA_THREADS", "INPUT-out"}},
+      {{"plot", "--help"}, {"Usage: korva plot [OPTIONS] RUN_DIR", "index.html"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front() + " " + c.args.back());
+    const Outcome o = Korva(c.args, dir.Path());
     EXPECT_EQ(o.exit_code, 0);
-    EXPECT_TRUE(Has(o.out, "usage: korva run INPUT [--out DIR]")) << o.out;
-    EXPECT_TRUE(Has(o.out, "Exit status")) << o.out;
+    for (const std::string& part : c.parts) EXPECT_TRUE(Has(o.out, part)) << part << "\n" << o.out;
+    EXPECT_TRUE(Has(o.out, "Exit status: 0 ")) << o.out;
   }
   const Outcome v = Korva({"--version"}, dir.Path());
   EXPECT_EQ(v.exit_code, 0);
@@ -75,28 +62,31 @@ TEST(KorvaCli, BadUsageSaysWhatIsWrongAndExitsWithTwo) {
   const Case cases[] = {
       {{}, "no command given"},
       {{"analyse", "pier.dat"}, "unknown command \"analyse\""},
-      {{"run"}, "run needs an input data file"},
-      {{"run", "a.dat", "b.dat"}, "more than one input file given (\"a.dat\" and \"b.dat\")"},
-      {{"run", "a.dat", "--out"}, "--out needs a folder"},
-      {{"run", "a.dat", "--out="}, "--out needs a folder"},
-      {{"run", "a.dat", "--out", "x", "--out", "y"}, "--out given twice"},
-      {{"run", "--fast", "a.dat"}, "unknown option \"--fast\""},
-      {{"--version", "extra"}, "--version takes no arguments"},
-      {{"run", "a.dat", "--threads"}, "--threads needs a number of threads"},
-      {{"run", "a.dat", "--threads", "0"},
-       "--threads takes a whole number from 1 to 64, not \"0\""},
-      {{"run", "a.dat", "--threads=65"}, "--threads takes a whole number from 1 to 64, not \"65\""},
-      {{"run", "a.dat", "--threads", "two"},
-       "--threads takes a whole number from 1 to 64, not \"two\""},
-      {{"run", "a.dat", "--threads=-1"}, "--threads takes a whole number from 1 to 64, not \"-1\""},
-      {{"run", "a.dat", "--threads", "1", "--threads", "2"}, "--threads given twice"},
+      {{"run"}, "INPUT is required"},
+      {{"run", "a.dat", "b.dat"}, "The following argument was not expected: b.dat"},
+      {{"run", "a.dat", "--out"}, "--out: 1 required DIR missing"},
+      {{"run", "a.dat", "--out="}, "--out: 1 required DIR missing"},
+      {{"run", "a.dat", "--out", "x", "--out", "y"}, "--out: At Most 1 required but received 2"},
+      {{"run", "--fast", "a.dat"}, "The following argument was not expected: --fast"},
+      {{"run", "a.dat", "--threads"}, "--threads: 1 required N:INT in [1 - 64] missing"},
+      {{"run", "a.dat", "--threads", "0"}, "--threads: Value 0 not in range 1 to 64"},
+      {{"run", "a.dat", "--threads=65"}, "--threads: Value 65 not in range 1 to 64"},
+      {{"run", "a.dat", "--threads", "two"}, "--threads: Value two not in range 1 to 64"},
+      {{"run", "a.dat", "--threads=-1"}, "--threads: Value -1 not in range 1 to 64"},
+      {{"run", "a.dat", "--threads", "1", "--threads", "2"},
+       "--threads: At Most 1 required but received 2"},
+      {{"plot"}, "RUN_DIR is required"},
+      {{"plot", "a", "b"}, "The following argument was not expected: b"},
+      {{"--version", "extra"}, "unknown command \"extra\""},
+      {{"--version", "run", "a.dat"}, "--version takes no command"},
   };
   TempFolder dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.problem);
     const Outcome o = Korva(c.args, dir.Path());
     EXPECT_EQ(o.exit_code, 2);
-    EXPECT_TRUE(Has(o.err, "korva: " + c.problem + "\nusage: korva run INPUT")) << o.err;
+    EXPECT_EQ(o.err,
+              "korva: " + c.problem + "\nRun 'korva --help' for the commands and their options.\n");
     EXPECT_EQ(o.out, "");
   }
   EXPECT_TRUE(fs::is_empty(dir.Path()));
@@ -117,8 +107,10 @@ TEST(KorvaCli, RunsTheExampleIntoAFolderNextToTheInput) {
   EXPECT_TRUE(Has(report, "     Path to file locations      : " + dir.Path().string() + "/\n"))
       << report;
   EXPECT_TRUE(Has(report, "     Name of input data file     : single-pile.dat\n")) << report;
-  // The last progress message, read from the progress file as a host reads it, and the banner.
-  EXPECT_TRUE(Has(o.err, "korva: - ANALYSIS FOR LOAD CASE   1/  1 FINISHED\n")) << o.err;
+  // The last progress message, read from the progress file as a host reads it and said in
+  // words (on a line of its own: the standard error stream is not a terminal here), and the
+  // banner.
+  EXPECT_TRUE(Has(o.err, "korva: load case 1 of 1: finished\n")) << o.err;
   EXPECT_TRUE(Has(o.err, "  KORVA for Windows, Version 0.1.0")) << o.err;
   EXPECT_TRUE(Has(o.out, "korva: status 0: the run reached its end\n")) << o.out;
   EXPECT_TRUE(Has(o.out, "Files of the run in " + out.string() + ":\n")) << o.out;

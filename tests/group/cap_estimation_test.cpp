@@ -14,6 +14,7 @@
 
 #include "group/group_evaluation.h"
 #include "group_model.h"
+#include "results/results_data_file.h"
 
 namespace korva::group {
 namespace {
@@ -208,24 +209,16 @@ TEST(CapEstimation, ASingularFlexibilityMatrixIsSaidNotPrinted) {
   EXPECT_FALSE(Has(k, " DOF "));
 }
 
-// The stiffness matrix of the level `level` as the results data file holds it (rows of
-// `dofs` reals after the "N:" line of the level).
-std::vector<std::vector<double>> StiffnessFromResults(const std::string& data, int level,
-                                                      int dofs) {
-  const std::vector<std::string> lines = testing::LinesOf(data);
-  std::vector<std::vector<double>> k;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].find("   N:" + text::Format("(I5)", level).substr(0, 5)) == std::string::npos) {
-      continue;
+// The stiffness matrix of the level `level` as the results data file holds it, read by the
+// host's reader of the file.
+std::vector<std::vector<double>> StiffnessFromResults(const std::string& data, int level) {
+  for (const results::AnalysisResults& a : results::ReadResultsDataFile(data, "est.res").analyses) {
+    if (!a.estimation) continue;
+    for (const results::StiffnessLevel& l : a.estimation->levels) {
+      if (l.point == level && l.formed && !l.diagonal_only) return l.rows;
     }
-    for (int r = 1; r <= dofs; ++r) {
-      std::vector<double> row = testing::Numbers(lines.at(i + r));
-      row.erase(row.begin());  // the row number
-      k.push_back(row);
-    }
-    break;
   }
-  return k;
+  return {};
 }
 
 TEST(CapEstimation, ALinearGroupGivesItsStiffnessAtEveryLevel) {
@@ -266,7 +259,7 @@ TEST(CapEstimation, ALinearGroupGivesItsStiffnessAtEveryLevel) {
   }
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
-    const auto printed = StiffnessFromResults(r.results(), level, 6);
+    const auto printed = StiffnessFromResults(r.results(), level);
     ASSERT_EQ(printed.size(), 6u) << r.results();
     double largest = 0.0;
     for (int a = 0; a < 6; ++a) largest = std::max(largest, std::abs(k[a][a]));

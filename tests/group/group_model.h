@@ -3,7 +3,7 @@
 // the reader, preparation and the analysis on an in-memory run: piles of one property on
 // straight-line (linear) p-y, load-settlement and torque-rotation curves given by the user, so
 // that the group is a linear structure whose stiffness the tests can assemble on their own; or
-// the same piles in a soft clay for nonlinear behaviour. Also a parser for the results data file.
+// the same piles in a soft clay for nonlinear behaviour. Also the records of the results data file.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "group/pile_transform.h"
 #include "input/input_reader.h"
 #include "input/prepare.h"
+#include "results/results_data_file.h"
 #include "run/run.h"
 #include "text/free_format.h"
 
@@ -199,7 +200,7 @@ inline GroupRun Analyse(const std::string& input, const std::string& report_path
 
 inline GroupRun Analyse(const GroupSpec& spec) { return Analyse(GroupInput(spec)); }
 
-// The numbers of a line of the results data file.
+// The numbers of a line of a report.
 inline std::vector<double> Numbers(const std::string& line) {
   std::vector<double> out;
   std::istringstream s(line);
@@ -225,32 +226,29 @@ struct ResultsRecord {
   std::vector<Pile> piles;
 };
 
-// Every analysis and envelope of the results data file that has a Table L, in file order.
+// Every analysis and envelope of the results data file that has a Table L, in file order, read
+// by the host's reader of the file.
 inline std::vector<ResultsRecord> ReadResults(const std::string& text) {
   std::vector<ResultsRecord> out;
-  const std::vector<std::string> lines = LinesOf(text);
-  bool envelope = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& l = lines[i];
-    if (l.rfind("LOAD CASE", 0) == 0 || l.rfind("LOAD COMB", 0) == 0) {
-      envelope = l.find("ENV") != std::string::npos;
-    } else if (l.find("* EQUIVALENT CONC. LOAD AT ORIGIN *") != std::string::npos) {
-      out.emplace_back();
-      out.back().envelope = envelope;
-      const std::vector<double> v = Numbers(lines.at(i + 1));
-      for (int k = 0; k < 6; ++k) out.back().load[k] = v.at(k);
-    } else if (l.find("* DISPLACEMENT OF PILE CAP AT ORIGIN *") != std::string::npos) {
-      const std::vector<double> v = Numbers(lines.at(i + 1));
-      for (int k = 0; k < 6; ++k) out.back().displacement[k] = v.at(k);
-    } else if (l.rfind("* PILE GROUP *", 0) == 0 && !out.empty()) {
-      ResultsRecord::Pile p;
-      p.number = static_cast<int>(Numbers(l.substr(14)).at(0));
-      out.back().piles.push_back(p);
-    } else if (l.find("* PILE TOP DISP. AND REACT. GLOBAL") != std::string::npos) {
-      out.back().piles.back().global = Numbers(lines.at(i + 1));
-    } else if (l.find("* PILE TOP DISP. AND REACT. LOCAL") != std::string::npos) {
-      out.back().piles.back().local = Numbers(lines.at(i + 1));
+  const auto joined = [](const results::PileTop& top) {
+    std::vector<double> v = top.displacements;
+    v.insert(v.end(), top.forces.begin(), top.forces.end());
+    v.push_back(top.stress);
+    return v;
+  };
+  for (const results::AnalysisResults& a :
+       results::ReadResultsDataFile(text, "group.res").analyses) {
+    if (!a.cap) continue;
+    ResultsRecord rec;
+    rec.envelope = a.id.IsEnvelope();
+    for (size_t k = 0; k < 6 && k < a.cap->load.size(); ++k) {
+      rec.load[k] = a.cap->load[k];
+      rec.displacement[k] = a.cap->displacement[k];
     }
+    for (const results::PileResults& p : a.piles) {
+      rec.piles.push_back({p.pile, joined(p.global), joined(p.local)});
+    }
+    out.push_back(std::move(rec));
   }
   return out;
 }

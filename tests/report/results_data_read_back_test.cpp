@@ -1,7 +1,6 @@
-// The results data file read back into numbers: Table L and every pile's records hold the values
-// the analysis handed over (to the 8 decimals of the file), in the ordinary and envelope forms.
-
-#include "results_data_parser.h"
+// The results data file read back by the host's reader: Table L and every pile's records hold
+// the values the analysis handed over (to the 8 decimals of the file), in the ordinary and
+// envelope forms.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +9,25 @@
 #include "report/envelope_report.h"
 #include "report/envelopes.h"
 #include "report_fixture.h"
+#include "results/results_data_file.h"
 
 namespace korva::report {
 namespace {
 
 using namespace korva::report::testing;
+
+// The records of one pass behind the run heading and the heading of their analysis.
+results::ResultsDataFile ReadBack(const std::string& heading, const std::string& records) {
+  return results::ReadResultsDataFile("COMPUTATION RESULTS\nTITLE\n" + heading + records,
+                                      "read-back.res");
+}
+
+std::vector<double> Joined(const results::PileTop& top) {
+  std::vector<double> v = top.displacements;
+  v.insert(v.end(), top.forces.begin(), top.forces.end());
+  v.push_back(top.stress);
+  return v;
+}
 
 // Eight decimals near 1, eight after the first digit otherwise: well within 1.0E-8 relative.
 void ExpectNear(double read, double written) {
@@ -27,23 +40,26 @@ TEST(ResultsDataFile, ReadsBackTableLAndThePileRecordsOfAnAnalysis) {
   SetUpModel(run, 2);
   ResetEnvelopes(run);
   SolvedAnalysis(run, 2, {1, 3, true});  // a combination: 13 values per node
-  const ResultsData data = ParseResultsData(run.results_data.Text(), TableForm::kOrdinary);
+  const results::ResultsDataFile file = ReadBack("LOAD COMB. :     2\n", run.results_data.Text());
+  ASSERT_EQ(file.analyses.size(), 1u);
+  const results::AnalysisResults& data = file.analyses[0];
 
-  ASSERT_EQ(data.cap_tables.size(), 1u);
+  ASSERT_TRUE(data.cap.has_value());
   std::array<double, 6> load, displacement;
   CapValues(2, load, displacement);
   for (size_t i = 0; i < 6; ++i) {
-    ExpectNear(data.cap_tables[0].load[i], load[i]);
-    ExpectNear(data.cap_tables[0].displacement[i], displacement[i]);
+    ExpectNear(data.cap->load[i], load[i]);
+    ExpectNear(data.cap->displacement[i], displacement[i]);
   }
   ASSERT_EQ(data.piles.size(), static_cast<size_t>(kPiles));
   for (int g = 1; g <= kPiles; ++g) {
     SCOPED_TRACE(g);
-    const PileResultsData& pile = data.piles[static_cast<size_t>(g - 1)];
+    const results::PileResults& pile = data.piles[static_cast<size_t>(g - 1)];
     EXPECT_EQ(pile.pile, g);
+    const std::vector<double> global = Joined(pile.global), local = Joined(pile.local);
     for (int j = 1; j <= 13; ++j) {
-      ExpectNear(pile.global[static_cast<size_t>(j - 1)], TopValue(2, g, j, false));
-      ExpectNear(pile.local[static_cast<size_t>(j - 1)], TopValue(2, g, j, true));
+      ExpectNear(global[static_cast<size_t>(j - 1)], TopValue(2, g, j, false));
+      ExpectNear(local[static_cast<size_t>(j - 1)], TopValue(2, g, j, true));
     }
     // Every node, whatever the print interval; x, then items 1 to 13.
     ASSERT_EQ(pile.nodes.size(), static_cast<size_t>(kIncrements[g - 1] + 1));
@@ -66,22 +82,26 @@ TEST(ResultsDataFile, ReadsBackTheEnvelopeWithItsResultants) {
   SolvedAnalysis(run, 2, {1, 1, false});
   ClearRunFiles(run);
   WriteEnvelopeReport(run, kEnvelopeOfCases, kMaximumEnvelope);
-  const ResultsData data = ParseResultsData(run.results_data.Text(), TableForm::kEnvelope);
+  const results::ResultsDataFile file = ReadBack("", run.results_data.Text());
+  ASSERT_EQ(file.analyses.size(), 1u);
+  const results::AnalysisResults& data = file.analyses[0];
+  EXPECT_EQ(data.id, (results::AnalysisId{results::AnalysisKind::kCaseEnvelope, 2}));
 
   const Envelopes& env = run.State<Envelopes>();
-  ASSERT_EQ(data.cap_tables.size(), 1u);
+  ASSERT_TRUE(data.cap.has_value());
   for (size_t i = 0; i < 6; ++i) {
-    ExpectNear(data.cap_tables[0].load[i], env.cap.load_max[i]);
-    ExpectNear(data.cap_tables[0].displacement[i], env.cap.displacement_max[i]);
+    ExpectNear(data.cap->load[i], env.cap.load_max[i]);
+    ExpectNear(data.cap->displacement[i], env.cap.displacement_max[i]);
   }
   ASSERT_EQ(data.piles.size(), static_cast<size_t>(kPiles));
   for (int g = 1; g <= kPiles; ++g) {
     SCOPED_TRACE(g);
-    const PileResultsData& pile = data.piles[static_cast<size_t>(g - 1)];
+    const results::PileResults& pile = data.piles[static_cast<size_t>(g - 1)];
     const PileEnvelope& e = run.State<Envelopes>().piles.Pile(g);
+    const std::vector<double> global = Joined(pile.global), local = Joined(pile.local);
     for (size_t j = 0; j < 13; ++j) {
-      ExpectNear(pile.global[j], e.top_max[j]);
-      ExpectNear(pile.local[j], e.top_max[13 + j]);
+      ExpectNear(global[j], e.top_max[j]);
+      ExpectNear(local[j], e.top_max[13 + j]);
     }
     ASSERT_EQ(pile.nodes.size(), e.node_max.size());
     for (size_t k = 0; k < pile.nodes.size(); ++k) {
