@@ -11,6 +11,7 @@
 #include "axial/axial_layouts.h"
 #include "input/input_layouts.h"
 #include "run/run_layouts.h"
+#include "soil/soil_layouts.h"
 #include "text/format.h"
 #include "text/format_layout.h"
 
@@ -26,6 +27,7 @@ const Module kModules[] = {
     {"run", &run::RunLayouts},
     {"input", &input::InputLayouts},
     {"axial", &axial::AxialLayouts},
+    {"soil", &soil::SoilLayouts},
 };
 
 // A value of each kind the layout asks for, in its order: integers for I, reals for F, E, D and
