@@ -10,6 +10,7 @@
 
 #include "axial/axial_layouts.h"
 #include "input/input_layouts.h"
+#include "pile/pile_layouts.h"
 #include "run/run_layouts.h"
 #include "soil/soil_layouts.h"
 #include "text/format.h"
@@ -28,6 +29,7 @@ const Module kModules[] = {
     {"input", &input::InputLayouts},
     {"axial", &axial::AxialLayouts},
     {"soil", &soil::SoilLayouts},
+    {"pile", &pile::PileLayouts},
 };
 
 // A value of each kind the layout asks for, in its order: integers for I, reals for F, E, D and
