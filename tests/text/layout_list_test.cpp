@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "axial/axial_layouts.h"
+#include "group/group_layouts.h"
 #include "input/input_layouts.h"
 #include "pile/pile_layouts.h"
 #include "run/run_layouts.h"
@@ -30,6 +31,7 @@ const Module kModules[] = {
     {"axial", &axial::AxialLayouts},
     {"soil", &soil::SoilLayouts},
     {"pile", &pile::PileLayouts},
+    {"group", &group::GroupLayouts},
 };
 
 // A value of each kind the layout asks for, in its order: integers for I, reals for F, E, D and
