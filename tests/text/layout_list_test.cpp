@@ -12,6 +12,7 @@
 #include "group/group_layouts.h"
 #include "input/input_layouts.h"
 #include "pile/pile_layouts.h"
+#include "report/report_layouts.h"
 #include "run/run_layouts.h"
 #include "soil/soil_layouts.h"
 #include "text/format.h"
@@ -32,6 +33,7 @@ const Module kModules[] = {
     {"soil", &soil::SoilLayouts},
     {"pile", &pile::PileLayouts},
     {"group", &group::GroupLayouts},
+    {"report", &report::ReportLayouts},
 };
 
 // A value of each kind the layout asks for, in its order: integers for I, reals for F, E, D and
