@@ -12,6 +12,7 @@
 #include "group/group_layouts.h"
 #include "input/input_layouts.h"
 #include "pile/pile_layouts.h"
+#include "plane/plane_layouts.h"
 #include "report/report_layouts.h"
 #include "run/run_layouts.h"
 #include "soil/soil_layouts.h"
@@ -34,6 +35,7 @@ const Module kModules[] = {
     {"pile", &pile::PileLayouts},
     {"group", &group::GroupLayouts},
     {"report", &report::ReportLayouts},
+    {"plane", &plane::PlaneLayouts},
 };
 
 // A value of each kind the layout asks for, in its order: integers for I, reals for F, E, D and
