@@ -13,6 +13,7 @@
 #include "input/input_layouts.h"
 #include "pile/pile_layouts.h"
 #include "plane/plane_layouts.h"
+#include "plate/plate_layouts.h"
 #include "report/report_layouts.h"
 #include "run/run_layouts.h"
 #include "soil/soil_layouts.h"
@@ -36,6 +37,7 @@ const Module kModules[] = {
     {"group", &group::GroupLayouts},
     {"report", &report::ReportLayouts},
     {"plane", &plane::PlaneLayouts},
+    {"plate", &plate::PlateLayouts},
 };
 
 // A value of each kind the layout asks for, in its order: integers for I, reals for F, E, D and
