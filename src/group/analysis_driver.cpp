@@ -3,6 +3,7 @@
 #include "group/cap_estimation.h"
 #include "group/cap_solver.h"
 #include "group/distributed_loads.h"
+#include "group/group_layouts.h"
 #include "group/reduction_factors.h"
 #include "input/echo_text.h"
 #include "plane/plane_cap_solver.h"
@@ -19,6 +20,65 @@ namespace {
 constexpr int32_t kSpaceDofs = 6;
 constexpr int32_t kPlaneDofs = 3;
 
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kProceeding = "(/,/,/,'     COMPUTATION IS PROCEEDING......')";
+constexpr std::string_view kResultsBanner =
+    "(/,/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)";
+constexpr std::string_view kTitleInReport = "(/,/,5X,20A4)";
+constexpr std::string_view kResultsBannerInData = "('COMPUTATION RESULTS')";
+constexpr std::string_view kTitleInData = "(20A4)";
+constexpr std::string_view kCaseStartedProgress =
+    "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' STARTED',/,/)";
+constexpr std::string_view kCaseResultsBanner =
+    "(/,/,/,/,17X,'*****',5X,'LOAD CASES RESULTS ',5X,'*****')";
+constexpr std::string_view kCaseResultsBannerInData = "('LOAD CASES RESULTS ')";
+constexpr std::string_view kCaseName = "(/,/,/,5X,'LOAD CASE : ',I5,/,5X,'CASE NAME : ',A80)";
+constexpr std::string_view kCaseLoadType = "(5X,'LOAD TYPE : ',A32)";
+constexpr std::string_view kCaseNumberInData = "('LOAD CASE : ',I5)";
+constexpr std::string_view kTotalLoadInRuntime = "(/,5X,'ANALYSIS DUE TO TOTAL LOAD')";
+constexpr std::string_view kTotalLoadInStatus = "(6X,'ANALYSIS DUE TO TOTAL LOAD')";
+constexpr std::string_view kCaseFinishedProgress =
+    "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)";
+constexpr std::string_view kCaseFinishedInRuntime =
+    "('     ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)";
+constexpr std::string_view kCombinationStartedProgress =
+    "('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' STARTED',/,/)";
+constexpr std::string_view kCombinationResultsBanner =
+    "(/,/,/,/,17X,'*****',5X,'LOAD COMBINATIONS RESULTS ',5X,'*****')";
+constexpr std::string_view kCombinationResultsBannerInData = "('LOAD COMBINATIONS RESULTS ')";
+constexpr std::string_view kCombinationName =
+    "(/,/,/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80)";
+constexpr std::string_view kCombinationNumberInData = "('LOAD COMB. : ',I5)";
+constexpr std::string_view kCombinationFinishedProgress =
+    "('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)";
+constexpr std::string_view kCombinationFinishedInRuntime =
+    "('     ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)";
+constexpr std::string_view kTableNHeading = "(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')";
+
+constexpr std::string_view kLayouts[] = {kProceeding,
+                                         kResultsBanner,
+                                         kTitleInReport,
+                                         kResultsBannerInData,
+                                         kTitleInData,
+                                         kCaseStartedProgress,
+                                         kCaseResultsBanner,
+                                         kCaseResultsBannerInData,
+                                         kCaseName,
+                                         kCaseLoadType,
+                                         kCaseNumberInData,
+                                         kTotalLoadInRuntime,
+                                         kTotalLoadInStatus,
+                                         kCaseFinishedProgress,
+                                         kCaseFinishedInRuntime,
+                                         kCombinationStartedProgress,
+                                         kCombinationResultsBanner,
+                                         kCombinationResultsBannerInData,
+                                         kCombinationName,
+                                         kCombinationNumberInData,
+                                         kCombinationFinishedProgress,
+                                         kCombinationFinishedInRuntime,
+                                         kTableNHeading};
+
 // The cap solver of the run's analysis type, and its number of degrees of freedom.
 CapSolverFunction SolverOf(const model::ProjectModel& m) {
   return m.IsPlane() ? CapSolverFunction(plane::SolveCapPlane) : CapSolverFunction(SolveCap);
@@ -27,14 +87,14 @@ int32_t DofsOf(const model::ProjectModel& m) { return m.IsPlane() ? kPlaneDofs :
 
 void WriteRunHeadings(run::Run& run) {
   const model::ProjectModel& m = run.model;
-  run.runtime.Write("(/,/,/,'     COMPUTATION IS PROCEEDING......')");
+  run.runtime.Write(kProceeding);
   for (text::TextOut* out : {&run.output_report, &run.summary}) {
-    out->Write("(/,/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)");
-    out->Write("(/,/,5X,20A4)", input::TitlePieces(m.title));
+    out->Write(kResultsBanner);
+    out->Write(kTitleInReport, input::TitlePieces(m.title));
   }
   for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
-    out->Write("('COMPUTATION RESULTS')");
-    out->Write("(20A4)", input::TitlePieces(m.title));
+    out->Write(kResultsBannerInData);
+    out->Write(kTitleInData, input::TitlePieces(m.title));
   }
 }
 
@@ -55,25 +115,24 @@ void AnalyseCase(run::Run& run, int32_t number) {
   const model::ProjectModel& m = run.model;
   const int32_t count = static_cast<int32_t>(m.load_cases.size());
   const model::LoadCase& lc = m.load_cases[number - 1];
-  run.WriteProgress(
-      text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' STARTED',/,/)", number, count));
+  run.WriteProgress(text::Format(kCaseStartedProgress, number, count));
   if (number == 1) {
     for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write("(/,/,/,/,17X,'*****',5X,'LOAD CASES RESULTS ',5X,'*****')");
+      out->Write(kCaseResultsBanner);
     }
     for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
-      out->Write("('LOAD CASES RESULTS ')");
+      out->Write(kCaseResultsBannerInData);
     }
     report::ResetEnvelopes(run);
   }
   for (text::TextOut* out : {&run.output_report, &run.summary, &run.runtime}) {
-    out->Write("(/,/,/,5X,'LOAD CASE : ',I5,/,5X,'CASE NAME : ',A80)", number, lc.name);
+    out->Write(kCaseName, number, lc.name);
   }
   for (text::TextOut* out : {&run.output_report, &run.summary}) {
-    out->Write("(5X,'LOAD TYPE : ',A32)", input::LoadTypeText(lc.load_type));
+    out->Write(kCaseLoadType, input::LoadTypeText(lc.load_type));
   }
   for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
-    out->Write("('LOAD CASE : ',I5)", number);
+    out->Write(kCaseNumberInData, number);
   }
   UseControl(run, number, lc.control, false, 1.0, 1.0);
 
@@ -95,36 +154,34 @@ void AnalyseCase(run::Run& run, int32_t number) {
   AxialLoadsAtHeads(run, analysis.load);
   if (estimate) {
     WriteStiffnessEstimation(run, number, DofsOf(m));
-    run.runtime.Write("(/,5X,'ANALYSIS DUE TO TOTAL LOAD')");
+    run.runtime.Write(kTotalLoadInRuntime);
   }
-  run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+  run.analysis_status.Write(kTotalLoadInStatus);
   solve(run, analysis);
 
-  run.WriteProgress(
-      text::Format("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)", number, count));
-  run.runtime.Write("('     ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED',/,/)", number, count);
+  run.WriteProgress(text::Format(kCaseFinishedProgress, number, count));
+  run.runtime.Write(kCaseFinishedInRuntime, number, count);
 }
 
 void AnalyseCombination(run::Run& run, int32_t number) {
   const model::ProjectModel& m = run.model;
   const int32_t count = static_cast<int32_t>(m.combinations.size());
   const model::LoadCombination& lc = m.combinations[number - 1];
-  run.WriteProgress(
-      text::Format("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' STARTED',/,/)", number, count));
+  run.WriteProgress(text::Format(kCombinationStartedProgress, number, count));
   if (number == 1) {
     for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write("(/,/,/,/,17X,'*****',5X,'LOAD COMBINATIONS RESULTS ',5X,'*****')");
+      out->Write(kCombinationResultsBanner);
     }
     for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
-      out->Write("('LOAD COMBINATIONS RESULTS ')");
+      out->Write(kCombinationResultsBannerInData);
     }
     report::ResetEnvelopes(run);
   }
   for (text::TextOut* out : {&run.output_report, &run.summary, &run.runtime}) {
-    out->Write("(/,/,/,5X,'LOAD COMB. : ',I5,/,5X,'COMB. NAME : ',A80)", number, lc.name);
+    out->Write(kCombinationName, number, lc.name);
   }
   for (text::TextOut* out : {&run.results_data, &run.analysis_status}) {
-    out->Write("('LOAD COMB. : ',I5)", number);
+    out->Write(kCombinationNumberInData, number);
   }
   UseControl(run, number, lc.control, true, lc.bending_rf, lc.shear_rf);
 
@@ -135,12 +192,11 @@ void AnalyseCombination(run::Run& run, int32_t number) {
   analysis.load = CombinationLoadAtOrigin(m, number);
   CombinationDistributedLoads(run, number);
   AxialLoadsAtHeads(run, analysis.load);
-  run.analysis_status.Write("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+  run.analysis_status.Write(kTotalLoadInStatus);
   SolverOf(m)(run, analysis);
 
-  run.WriteProgress(
-      text::Format("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)", number, count));
-  run.runtime.Write("('     ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED',/,/)", number, count);
+  run.WriteProgress(text::Format(kCombinationFinishedProgress, number, count));
+  run.runtime.Write(kCombinationFinishedInRuntime, number, count);
 }
 
 void WriteEnvelopes(run::Run& run, int32_t which) {
@@ -151,6 +207,8 @@ void WriteEnvelopes(run::Run& run, int32_t which) {
 }
 
 }  // namespace
+
+text::LayoutSpan AnalysisDriverLayouts() { return kLayouts; }
 
 void RunAnalyses(run::Run& run, int32_t saved_kpyop) {
   const model::ProjectModel& m = run.model;
@@ -173,7 +231,7 @@ void RunAnalyses(run::Run& run, int32_t saved_kpyop) {
 }
 
 void WritePrintedPyCurves(run::Run& run, int32_t kpyop) {
-  run.output_report.Write("(/,/,/,/,/,5X,'* TABLE N *   PRINTED P-Y CURVES')");
+  run.output_report.Write(kTableNHeading);
   // The print code goes to the printing alone: the model keeps the analysis code 0, so nothing
   // that runs later takes the run for one that prints its curves.
   const ReductionFactors& f = run.State<ReductionFactors>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "group/distributed_loads.h"
+#include "group/group_layouts.h"
 #include "group/pile_transform.h"
 #include "run/report_cells.h"
 #include "run/work_file.h"
@@ -19,7 +20,117 @@ constexpr double kNoLoad = 1.0e-12;
 // A point whose applied force is smaller than this gives the displacements themselves.
 constexpr double kNoForce = 1.0e-14;
 
-constexpr const char* kPointRecord = "(5X,I5,2X,1P,7(G18.8,3X))";
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kPointRecord = "(5X,I5,2X,1P,7(G18.8,3X))";
+constexpr std::string_view kDofForceX = "(5X,'DOF   : 1 (FORCE X)')";
+constexpr std::string_view kDofForceY = "(5X,'DOF   : 2 (FORCE Y)')";
+constexpr std::string_view kDofForceZ = "(5X,'DOF   : 3 (FORCE Z)')";
+constexpr std::string_view kDofMomentX = "(5X,'DOF   : 4 (MOMENT X)')";
+constexpr std::string_view kDofMomentY = "(5X,'DOF   : 5 (MOMENT Y)')";
+constexpr std::string_view kDofMomentZ = "(5X,'DOF   : 6 (MOMENT Z)')";
+constexpr std::string_view kPlaneDofMomentZ = "(5X,'DOF   : 3 (MOMENT Z)')";
+constexpr std::string_view kDataDofForceX = "(5X,'CAP FLEX., 1, FORCE X')";
+constexpr std::string_view kDataDofForceY = "(5X,'CAP FLEX., 2, FORCE Y')";
+constexpr std::string_view kDataDofForceZ = "(5X,'CAP FLEX., 3, FORCE Z')";
+constexpr std::string_view kDataDofMomentX = "(5X,'CAP FLEX., 4, MOMENT X')";
+constexpr std::string_view kDataDofMomentY = "(5X,'CAP FLEX., 5, MOMENT Y')";
+constexpr std::string_view kDataDofMomentZ = "(5X,'CAP FLEX., 6, MOMENT Z')";
+constexpr std::string_view kPlaneDataDofMomentZ = "(5X,'CAP FLEX., 3, MOMENT Z')";
+constexpr std::string_view kPlaneForceDisplacementHeading =
+    "(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
+    "'ROTATION Z,',A3)";
+constexpr std::string_view kPlaneMomentDisplacementHeading =
+    "(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
+    "'ROTATION Z,',A3)";
+constexpr std::string_view kSpaceForceDisplacementHeading =
+    "(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
+    "'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)";
+constexpr std::string_view kSpaceMomentDisplacementHeading =
+    "(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
+    "'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)";
+constexpr std::string_view kFlexibilityHeading = "(/,5X,'    N',3X,6(7X,A1,I1,I1,8X))";
+constexpr std::string_view kPlaneForceFlexibilityUnits =
+    "(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X)";
+constexpr std::string_view kPlaneMomentFlexibilityUnits =
+    "(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A3,A1,A2,A1,A3,8X)";
+constexpr std::string_view kSpaceForceFlexibilityUnits =
+    "(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X,4X,A3,A1,A3,"
+    "7X,4X,A3,A1,A3,7X)";
+constexpr std::string_view kSpaceMomentFlexibilityUnits =
+    "(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,8X,A3,A1,A2,A1,"
+    "A3,8X,A3,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,7X)";
+constexpr std::string_view kNoConvergenceLine = "(5X,I5,5X,'NO CONVERGENCE ON PILE CAP')";
+constexpr std::string_view kFlexibilityEstimationHeading =
+    "(/,/,5X,'* PILE CAP FLEXIBILITY ESTIMATION *')";
+constexpr std::string_view kFlexibilityEstimationLine =
+    "(5X,'* PILE CAP FLEXIBILITY ESTIMATION *')";
+constexpr std::string_view kBlankLine = "()";
+constexpr std::string_view kDofNotConsidered =
+    "(/,'             DOF NOT CONSIDERED',' SINCE APPLIED FORCE AT CAP IS ZERO')";
+constexpr std::string_view kDofPointInStatus = "(6X,'DOF : ',I5,' POINT : ',I5)";
+constexpr std::string_view kDofSkippedStatus =
+    "('    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO')";
+constexpr std::string_view kDofPointInRuntime = "(5X,'DOF : ',I5,' POINT : ',I5)";
+constexpr std::string_view kStiffnessEstimationHeading =
+    "(/,/,5X,'* PILE CAP STIFFNESS ESTIMATION *')";
+constexpr std::string_view kStiffnessEstimationLine = "(5X,'* PILE CAP STIFFNESS ESTIMATION *')";
+constexpr std::string_view kLoadLevelLine = "(/,4X,'   N:',I5,'  FACTOR :',F10.4)";
+constexpr std::string_view kLoadLevelInData = "(4X,'   N:',I5,'  FACTOR :',F10.4)";
+constexpr std::string_view kStiffnessNotFormed =
+    "(5X,'STIFFNESS MATRIX NOT FORMED: THE FLEXIBILITY MATRIX OF THIS LOAD LEVEL IS',"
+    "' SINGULAR')";
+constexpr std::string_view kStiffnessColumnNumbers = "(5X,' DOF ',4X,7(I9,9X))";
+
+// The heading of the diagonal stiffnesses has one group per DOF: a layout of six groups would
+// write the "K" of a fourth group after the three of the plane analysis. Its layout is formed
+// from the number of DOFs; the two forms it takes, in the plane analysis (3 DOFs) and in the
+// space analysis (6 DOFs), are listed with the layouts of this file.
+std::string DiagonalHeadingLayout(int32_t dofs) {
+  return "(/,5X,'     ',3X," + std::to_string(dofs) + "(7X,'K',I1,I1,8X))";
+}
+constexpr std::string_view kPlaneDiagonalHeading = "(/,5X,'     ',3X,3(7X,'K',I1,I1,8X))";
+constexpr std::string_view kSpaceDiagonalHeading = "(/,5X,'     ',3X,6(7X,'K',I1,I1,8X))";
+
+constexpr std::string_view kLayouts[] = {kPointRecord,
+                                         kDofForceX,
+                                         kDofForceY,
+                                         kDofForceZ,
+                                         kDofMomentX,
+                                         kDofMomentY,
+                                         kDofMomentZ,
+                                         kPlaneDofMomentZ,
+                                         kDataDofForceX,
+                                         kDataDofForceY,
+                                         kDataDofForceZ,
+                                         kDataDofMomentX,
+                                         kDataDofMomentY,
+                                         kDataDofMomentZ,
+                                         kPlaneDataDofMomentZ,
+                                         kPlaneForceDisplacementHeading,
+                                         kPlaneMomentDisplacementHeading,
+                                         kSpaceForceDisplacementHeading,
+                                         kSpaceMomentDisplacementHeading,
+                                         kFlexibilityHeading,
+                                         kPlaneForceFlexibilityUnits,
+                                         kPlaneMomentFlexibilityUnits,
+                                         kSpaceForceFlexibilityUnits,
+                                         kSpaceMomentFlexibilityUnits,
+                                         kNoConvergenceLine,
+                                         kFlexibilityEstimationHeading,
+                                         kFlexibilityEstimationLine,
+                                         kBlankLine,
+                                         kDofNotConsidered,
+                                         kDofPointInStatus,
+                                         kDofSkippedStatus,
+                                         kDofPointInRuntime,
+                                         kStiffnessEstimationHeading,
+                                         kStiffnessEstimationLine,
+                                         kLoadLevelLine,
+                                         kLoadLevelInData,
+                                         kStiffnessNotFormed,
+                                         kStiffnessColumnNumbers,
+                                         kPlaneDiagonalHeading,
+                                         kSpaceDiagonalHeading};
 
 // Run-wide holders of the two cap estimation work files.
 struct CapEstimationWork {
@@ -27,21 +138,21 @@ struct CapEstimationWork {
   run::WorkFile second{"second cap estimation work file"};
 };
 
-const char* DofLabel(int32_t m, int32_t dofs) {
-  static constexpr const char* kSpace[] = {
-      "(5X,'DOF   : 1 (FORCE X)')",  "(5X,'DOF   : 2 (FORCE Y)')",  "(5X,'DOF   : 3 (FORCE Z)')",
-      "(5X,'DOF   : 4 (MOMENT X)')", "(5X,'DOF   : 5 (MOMENT Y)')", "(5X,'DOF   : 6 (MOMENT Z)')"};
-  if (dofs == 3 && m == 3) return "(5X,'DOF   : 3 (MOMENT Z)')";
-  return kSpace[m - 1];
+// The DOF lines of the space analysis, in its numbering (the plane's third DOF is its moment).
+constexpr std::string_view kSpaceDofLabels[] = {kDofForceX,  kDofForceY,  kDofForceZ,
+                                                kDofMomentX, kDofMomentY, kDofMomentZ};
+constexpr std::string_view kSpaceDataDofLabels[] = {kDataDofForceX,  kDataDofForceY,
+                                                    kDataDofForceZ,  kDataDofMomentX,
+                                                    kDataDofMomentY, kDataDofMomentZ};
+
+std::string_view DofLabel(int32_t m, int32_t dofs) {
+  if (dofs == 3 && m == 3) return kPlaneDofMomentZ;
+  return kSpaceDofLabels[m - 1];
 }
 
-const char* DofDataLabel(int32_t m, int32_t dofs) {
-  static constexpr const char* kSpace[] = {
-      "(5X,'CAP FLEX., 1, FORCE X')",  "(5X,'CAP FLEX., 2, FORCE Y')",
-      "(5X,'CAP FLEX., 3, FORCE Z')",  "(5X,'CAP FLEX., 4, MOMENT X')",
-      "(5X,'CAP FLEX., 5, MOMENT Y')", "(5X,'CAP FLEX., 6, MOMENT Z')"};
-  if (dofs == 3 && m == 3) return "(5X,'CAP FLEX., 3, MOMENT Z')";
-  return kSpace[m - 1];
+std::string_view DofDataLabel(int32_t m, int32_t dofs) {
+  if (dofs == 3 && m == 3) return kPlaneDataDofMomentZ;
+  return kSpaceDataDofLabels[m - 1];
 }
 
 void WritePointRecord(text::TextOut& out, int32_t n, const std::vector<double>& values) {
@@ -126,28 +237,17 @@ void LoadDisplacementHeading(run::Run& run, int32_t m, int32_t dofs) {
   const std::string& r = u.RotUnit;
   if (dofs == 3) {
     if (m <= 2) {
-      run.output_report.Write(
-          "(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
-          "'ROTATION Z,',A3)",
-          f, l, l, r);
+      run.output_report.Write(kPlaneForceDisplacementHeading, f, l, l, r);
     } else {
-      run.output_report.Write(
-          "(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
-          "'ROTATION Z,',A3)",
-          l, model::kLabelDash, f, l, l, r);
+      run.output_report.Write(kPlaneMomentDisplacementHeading, l, model::kLabelDash, f, l, l, r);
     }
     return;
   }
   if (m <= 3) {
-    run.output_report.Write(
-        "(/,5X,'    N',7X,'FORCE,',A3,5X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
-        "'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)",
-        f, l, l, l, r, r, r);
+    run.output_report.Write(kSpaceForceDisplacementHeading, f, l, l, l, r, r, r);
   } else {
-    run.output_report.Write(
-        "(/,5X,'    N',5X,'MOMENT,',A2,A1,A3,3X,'VERT. DISP,',A2,4X,'HOR. DISP Y,',A2,4X,"
-        "'HOR. DISP Z,',A2,5X,'ROTATION X ,',A3,4X,'ROTATION Y,',A3,4X,'ROTATION Z,',A3)",
-        l, model::kLabelDash, f, l, l, l, r, r, r);
+    run.output_report.Write(kSpaceMomentDisplacementHeading, l, model::kLabelDash, f, l, l, l, r, r,
+                            r);
   }
 }
 
@@ -158,7 +258,7 @@ void FlexibilityHeading(run::Run& run, text::TextOut& out, int32_t m, int32_t do
     labels.emplace_back(int64_t{k});
     labels.emplace_back(int64_t{m});
   }
-  out.Put(text::FormatValues("(/,5X,'    N',3X,6(7X,A1,I1,I1,8X))", labels));
+  out.Put(text::FormatValues(kFlexibilityHeading, labels));
   const model::UnitLabels& u = run.model.units;
   const std::string& l = u.LengthUnit;
   const std::string& f = u.ForceUnit3;
@@ -167,30 +267,21 @@ void FlexibilityHeading(run::Run& run, text::TextOut& out, int32_t m, int32_t do
   const char* d = model::kLabelDash;
   if (dofs == 3) {
     if (m <= 2) {
-      out.Write("(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X)", l, s, f, l, s, f, r,
-                s, f);
+      out.Write(kPlaneForceFlexibilityUnits, l, s, f, l, s, f, r, s, f);
     } else {
-      out.Write("(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A3,A1,A2,A1,A3,8X)", l, s,
-                l, d, f, l, s, l, d, f, r, s, l, d, f);
+      out.Write(kPlaneMomentFlexibilityUnits, l, s, l, d, f, l, s, l, d, f, r, s, l, d, f);
     }
     return;
   }
   if (m <= 3) {
-    out.Write(
-        "(5X,'     ',3X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,5X,A2,A1,A3,7X,4X,A3,A1,A3,7X,4X,A3,A1,A3,"
-        "7X,4X,A3,A1,A3,7X)",
-        l, s, f, l, s, f, l, s, f, r, s, f, r, s, f, r, s, f);
+    out.Write(kSpaceForceFlexibilityUnits, l, s, f, l, s, f, l, s, f, r, s, f, r, s, f, r, s, f);
   } else {
-    out.Write(
-        "(5X,'       ',3X,2X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,9X,A2,A1,A2,A1,A3,8X,A3,A1,A2,A1,"
-        "A3,8X,A3,A1,A2,A1,A3,8X,A3,A1,A2,A1,A3,7X)",
-        l, s, l, d, f, l, s, l, d, f, l, s, l, d, f, r, s, l, d, f, r, s, l, d, f, r, s, l, d, f);
+    out.Write(kSpaceMomentFlexibilityUnits, l, s, l, d, f, l, s, l, d, f, l, s, l, d, f, r, s, l, d,
+              f, r, s, l, d, f, r, s, l, d, f);
   }
 }
 
-void NoConvergenceLine(text::TextOut& out, int32_t n) {
-  out.Write("(5X,I5,5X,'NO CONVERGENCE ON PILE CAP')", n);
-}
+void NoConvergenceLine(text::TextOut& out, int32_t n) { out.Write(kNoConvergenceLine, n); }
 
 // The tables of DOF m from its records in the second work file.
 void WriteDofTables(run::Run& run, int32_t m, int32_t dofs, int32_t points) {
@@ -251,12 +342,14 @@ void WriteDofTables(run::Run& run, int32_t m, int32_t dofs, int32_t points) {
   }
 }
 
-void WriteBoth(run::Run& run, const char* layout) {
+void WriteBoth(run::Run& run, std::string_view layout) {
   run.output_report.Write(layout);
   run.summary.Write(layout);
 }
 
 }  // namespace
+
+text::LayoutSpan CapEstimationLayouts() { return kLayouts; }
 
 void RunFlexibilityPasses(run::Run& run, int32_t case_number, const CapLoad& case_load,
                           int32_t dofs, const CapSolverFunction& solve) {
@@ -267,22 +360,22 @@ void RunFlexibilityPasses(run::Run& run, int32_t case_number, const CapLoad& cas
   CapEstimationWork& work = run.State<CapEstimationWork>();
 
   ClearDistributedLoads(run);
-  WriteBoth(run, "(/,/,5X,'* PILE CAP FLEXIBILITY ESTIMATION *')");
-  run.results_data.Write("(5X,'* PILE CAP FLEXIBILITY ESTIMATION *')");
-  run.runtime.Write("(5X,'* PILE CAP FLEXIBILITY ESTIMATION *')");
+  WriteBoth(run, kFlexibilityEstimationHeading);
+  run.results_data.Write(kFlexibilityEstimationLine);
+  run.runtime.Write(kFlexibilityEstimationLine);
   run.runtime.Flush();
   text::TextOut& first = work.first.OpenForWriting(run, run.files.cap_work_1);
 
   for (int32_t dof = 1; dof <= dofs; ++dof) {
-    WriteBoth(run, "()");
+    WriteBoth(run, kBlankLine);
     WriteBoth(run, DofLabel(dof, dofs));
     run.results_data.Write(DofDataLabel(dof, dofs));
 
     if (std::abs(case_load[dof - 1]) < kNoLoad) {
-      WriteBoth(run, "(/,'             DOF NOT CONSIDERED',' SINCE APPLIED FORCE AT CAP IS ZERO')");
+      WriteBoth(run, kDofNotConsidered);
       for (int32_t n = 1; n <= points; ++n) {
-        run.analysis_status.Write("(6X,'DOF : ',I5,' POINT : ',I5)", dof, n);
-        run.analysis_status.Write("('    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO')");
+        run.analysis_status.Write(kDofPointInStatus, dof, n);
+        run.analysis_status.Write(kDofSkippedStatus);
       }
       for (int32_t n = 1; n <= points; ++n) {
         WritePointRecord(first, n, UnitColumn(dof, dofs));
@@ -307,9 +400,9 @@ void RunFlexibilityPasses(run::Run& run, int32_t case_number, const CapLoad& cas
       a.estimation_lines = [&](run::Run& r, const CapSolution& sol) {
         WritePointLines(r, dof, n, dofs, sol, first, second);
       };
-      run.runtime.Write("(5X,'DOF : ',I5,' POINT : ',I5)", dof, n);
+      run.runtime.Write(kDofPointInRuntime, dof, n);
       run.runtime.Flush();
-      run.analysis_status.Write("(6X,'DOF : ',I5,' POINT : ',I5)", dof, n);
+      run.analysis_status.Write(kDofPointInStatus, dof, n);
       solve(run, a);
     }
     work.second.Close(run);
@@ -324,9 +417,9 @@ void WriteStiffnessEstimation(run::Run& run, int32_t case_number, int32_t dofs) 
     work.first.Close(run);
     return;
   }
-  WriteBoth(run, "(/,/,5X,'* PILE CAP STIFFNESS ESTIMATION *')");
-  run.results_data.Write("(5X,'* PILE CAP STIFFNESS ESTIMATION *')");
-  run.runtime.Write("(5X,'* PILE CAP STIFFNESS ESTIMATION *')");
+  WriteBoth(run, kStiffnessEstimationHeading);
+  run.results_data.Write(kStiffnessEstimationLine);
+  run.runtime.Write(kStiffnessEstimationLine);
   run.runtime.Flush();
   work.first.Close(run);
 
@@ -345,17 +438,14 @@ void WriteStiffnessEstimation(run::Run& run, int32_t case_number, int32_t dofs) 
     }
     const bool formed = InvertInPlace(k, dofs);
     for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write("(/,4X,'   N:',I5,'  FACTOR :',F10.4)", n, levels[n - 1]);
+      out->Write(kLoadLevelLine, n, levels[n - 1]);
     }
-    run.results_data.Write("(4X,'   N:',I5,'  FACTOR :',F10.4)", n, levels[n - 1]);
+    run.results_data.Write(kLoadLevelInData, n, levels[n - 1]);
     if (!formed) {
       // A singular flexibility matrix has no inverse: say so rather than print a partly
       // inverted matrix.
-      const char* layout =
-          "(5X,'STIFFNESS MATRIX NOT FORMED: THE FLEXIBILITY MATRIX OF THIS LOAD LEVEL IS',"
-          "' SINGULAR')";
-      WriteBoth(run, layout);
-      run.results_data.Write(layout);
+      WriteBoth(run, kStiffnessNotFormed);
+      run.results_data.Write(kStiffnessNotFormed);
       continue;
     }
     const auto at = [&](int32_t row, int32_t col) { return k[(col - 1) * dofs + (row - 1)]; };
@@ -365,10 +455,7 @@ void WriteStiffnessEstimation(run::Run& run, int32_t case_number, int32_t dofs) 
         pairs.emplace_back(int64_t{m});
         pairs.emplace_back(int64_t{m});
       }
-      // The heading has one group per DOF: a layout of six groups would write the "K" of a
-      // fourth group after the three of the plane analysis.
-      const std::string layout = "(/,5X,'     ',3X," + std::to_string(dofs) + "(7X,'K',I1,I1,8X))";
-      const std::string heading = text::FormatValues(layout, pairs);
+      const std::string heading = text::FormatValues(DiagonalHeadingLayout(dofs), pairs);
       run.output_report.Put(heading);
       run.summary.Put(heading);
       for (text::TextOut* out : {&run.output_report, &run.summary, &run.results_data}) {
@@ -386,7 +473,7 @@ void WriteStiffnessEstimation(run::Run& run, int32_t case_number, int32_t dofs) 
     std::vector<int32_t> numbers;
     for (int32_t m = 1; m <= dofs; ++m) numbers.push_back(m);
     for (text::TextOut* out : {&run.output_report, &run.summary}) {
-      out->Write("(5X,' DOF ',4X,7(I9,9X))", numbers);
+      out->Write(kStiffnessColumnNumbers, numbers);
     }
     for (int32_t row = 1; row <= dofs; ++row) {
       for (text::TextOut* out : {&run.output_report, &run.summary, &run.results_data}) {

@@ -7,6 +7,7 @@
 #include "group/cap_completion.h"
 #include "group/failure_warnings.h"
 #include "group/group_evaluation.h"
+#include "group/group_layouts.h"
 #include "group/load_stepping.h"
 #include "group/reduction_factors.h"
 #include "plate/flexible_cap.h"
@@ -29,29 +30,62 @@ constexpr double kTinyNorm = 1.0e-12;
 constexpr double kTinyNormLate = 1.0e-8;
 constexpr int32_t kLateIteration = 40;
 
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCombinationEstimationProgress =
+    "('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
+    "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)";
+constexpr std::string_view kCaseEstimationProgress =
+    "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
+    "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)";
+constexpr std::string_view kCombinationProgress =
+    "('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
+    "F10.4,' ITERATION:',I5,/)";
+constexpr std::string_view kCaseProgress =
+    "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
+    "F10.4,' ITERATION:',I5,/)";
+constexpr std::string_view kCompletedStatus = "('    1 ANALYSIS COMPLETED')";
+constexpr std::string_view kGlobalIterations = "(/,'     GLOBAL ITERATIONS')";
+constexpr std::string_view kStepLine = "(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)";
+constexpr std::string_view kZeroDeterminant =
+    "(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')";
+constexpr std::string_view kNotFinite =
+    "(/,/,5X,'** WARNING **  ','THE CAP DISPLACEMENT IS NOT A FINITE NUMBER:',"
+    "' THE LOAD STEP FAILS')";
+constexpr std::string_view kIterationLine =
+    "(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)";
+constexpr std::string_view kTranslationErrors = "('ERR1 ',7E13.5)";
+constexpr std::string_view kRotationErrors = "('ERR2 ',7E13.5)";
+constexpr std::string_view kNoCapConvergence =
+    "(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,"
+    "'ITERATIONS')";
+
+constexpr std::string_view kLayouts[] = {kCombinationEstimationProgress,
+                                         kCaseEstimationProgress,
+                                         kCombinationProgress,
+                                         kCaseProgress,
+                                         kCompletedStatus,
+                                         kGlobalIterations,
+                                         kStepLine,
+                                         kZeroDeterminant,
+                                         kNotFinite,
+                                         kIterationLine,
+                                         kTranslationErrors,
+                                         kRotationErrors,
+                                         kNoCapConvergence};
+
 void WriteProgress(run::Run& run, const CapAnalysis& a, int32_t step, double tcur,
                    int32_t iteration) {
   std::string text;
   if (a.estimation_dof > 0) {
-    text =
-        a.combination
-            ? text::Format(
-                  "('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
-                  "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
-                  a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur, iteration)
-            : text::Format(
-                  "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,"
-                  "' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5,/)",
-                  a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur, iteration);
+    text = a.combination
+               ? text::Format(kCombinationEstimationProgress, a.number, a.count, a.estimation_dof,
+                              a.estimation_point, step, tcur, iteration)
+               : text::Format(kCaseEstimationProgress, a.number, a.count, a.estimation_dof,
+                              a.estimation_point, step, tcur, iteration);
   } else {
-    text = a.combination ? text::Format(
-                               "('- ANALYSIS FOR LOAD COMB ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
-                               "F10.4,' ITERATION:',I5,/)",
-                               a.number, a.count, step, tcur, iteration)
-                         : text::Format(
-                               "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',"
-                               "F10.4,' ITERATION:',I5,/)",
-                               a.number, a.count, step, tcur, iteration);
+    text = a.combination
+               ? text::Format(kCombinationProgress, a.number, a.count, step, tcur, iteration)
+               : text::Format(kCaseProgress, a.number, a.count, step, tcur, iteration);
   }
   run.WriteProgress(text);
 }
@@ -190,12 +224,14 @@ CapSolution SolveFlexibleCap(run::Run& run, const CapAnalysis& analysis) {
   // The model export solves nothing but completes what was asked of it; its analysis gets its
   // one completion line like every other.
   if (run.model.control.flexible_cap == 2) {
-    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
+    run.analysis_status.Write(kCompletedStatus);
   }
   return sol;
 }
 
 }  // namespace
+
+text::LayoutSpan CapSolverLayouts() { return kLayouts; }
 
 CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   const model::ControlParameters& control = run.model.control;
@@ -216,13 +252,12 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   const bool embedded = control.cap_embedded > 0;
   const int32_t limit = c.max_iter_foundation;
   bool told_not_finite = false;
-  run.runtime.Write("(/,'     GLOBAL ITERATIONS')");
+  run.runtime.Write(kGlobalIterations);
 
   while (steps.Running()) {
     const int32_t step = steps.BeginStep();
     const double tcur = steps.Fraction();
-    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur,
-                      steps.Increment());
+    run.runtime.Write(kStepLine, step, tcur, steps.Increment());
     flag = 0;
     Vec6 du_step{};
     iteration = 0;
@@ -256,10 +291,8 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         if (st.errors.state == kCapErrorPileNotConverged) {
           failed = true;
         } else if (!InvertInPlace(k, 6)) {
-          const char* layout =
-              "(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')";
-          run.output_report.Write(layout);
-          run.runtime.Write(layout);
+          run.output_report.Write(kZeroDeterminant);
+          run.runtime.Write(kZeroDeterminant);
           st.errors.state = kCapErrorSingularStiffness;
           failed = true;
         } else {
@@ -277,11 +310,8 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
             // leaves no displacement to apply: the iteration fails like a singular one, and the
             // steps are cut until the analysis ends without a made-up result.
             if (!told_not_finite) {
-              const char* layout =
-                  "(/,/,5X,'** WARNING **  ','THE CAP DISPLACEMENT IS NOT A FINITE NUMBER:',"
-                  "' THE LOAD STEP FAILS')";
-              run.output_report.Write(layout);
-              run.runtime.Write(layout);
+              run.output_report.Write(kNotFinite);
+              run.runtime.Write(kNotFinite);
               told_not_finite = true;
             }
             failed = true;
@@ -291,10 +321,9 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
             err_dsp =
                 total.translation != 0.0 ? dn.translation / total.translation : dn.translation;
             err_rot = total.rotation != 0.0 ? dn.rotation / total.rotation : dn.rotation;
-            run.runtime.Write("(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)", iteration,
-                              err_dsp, err_rot);
-            run.runtime.Write("('ERR1 ',7E13.5)", err_dsp, dn.translation, total.translation);
-            run.runtime.Write("('ERR2 ',7E13.5)", err_rot, dn.rotation, total.rotation);
+            run.runtime.Write(kIterationLine, iteration, err_dsp, err_rot);
+            run.runtime.Write(kTranslationErrors, err_dsp, dn.translation, total.translation);
+            run.runtime.Write(kRotationErrors, err_rot, dn.rotation, total.rotation);
           }
         }
       }
@@ -319,11 +348,8 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         flag = -1;
         if (steps.Failed()) {
           if (st.errors.state == kCapErrorNone) {
-            const char* layout =
-                "(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,"
-                "'ITERATIONS')";
-            run.output_report.Write(layout, limit);
-            run.runtime.Write(layout, limit);
+            run.output_report.Write(kNoCapConvergence, limit);
+            run.runtime.Write(kNoCapConvergence, limit);
           }
         }
       }

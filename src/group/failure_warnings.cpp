@@ -2,13 +2,39 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "group/group_evaluation.h"
+#include "group/group_layouts.h"
 #include "run/work_file.h"
 
 namespace korva::group {
 
 namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kBearingWarning =
+    "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!',/,5X,15X,"
+    "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN',/,5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
+    "' IN LOAD-SETTLEMENT CURVE')";
+constexpr std::string_view kBearingWarningInRuntime =
+    "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')";
+constexpr std::string_view kPullOutWarning =
+    "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!',/,5X,15X,"
+    "'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN',/,5X,15X,'MINIMUM DISPLACEMENT DEFINED',"
+    "' IN LOAD-SETTLEMENT CURVE')";
+constexpr std::string_view kPullOutWarningInRuntime =
+    "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!')";
+constexpr std::string_view kTorsionWarning =
+    "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!',/,5X,15X,"
+    "'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER',/,5X,15X,"
+    "'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')";
+constexpr std::string_view kTorsionWarningInRuntime =
+    "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!')";
+
+constexpr std::string_view kLayouts[] = {kBearingWarning, kBearingWarningInRuntime,
+                                         kPullOutWarning, kPullOutWarningInRuntime,
+                                         kTorsionWarning, kTorsionWarningInRuntime};
 
 // Run-wide holder of the warnings work file (run.State<WarningsWork>()).
 struct WarningsWork {
@@ -16,6 +42,8 @@ struct WarningsWork {
 };
 
 }  // namespace
+
+text::LayoutSpan FailureWarningsLayouts() { return kLayouts; }
 
 void StartFailureWarnings(run::Run& run) {
   GroupEvaluationState& st = run.State<GroupEvaluationState>();
@@ -34,24 +62,12 @@ void KeepFailureWarnings(run::Run& run) {
 void WriteFailureWarnings(run::Run& run, const CapErrors& errors, int32_t& state) {
   struct Counter {
     int32_t count;
-    const char* report;
-    const char* runtime;
+    std::string_view report;
+    std::string_view runtime;
   } counters[] = {
-      {errors.bearing_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!',/,5X,15X,"
-       "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN',/,5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
-       "' IN LOAD-SETTLEMENT CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')"},
-      {errors.pull_out_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!',/,5X,15X,"
-       "'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN',/,5X,15X,'MINIMUM DISPLACEMENT DEFINED',"
-       "' IN LOAD-SETTLEMENT CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!')"},
-      {errors.torsion_failures,
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!',/,5X,15X,"
-       "'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER',/,5X,15X,"
-       "'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')",
-       "(/,5X,'** WARNING **  ','SOME PILES, MAY FAIL IN TORSION!')"},
+      {errors.bearing_failures, kBearingWarning, kBearingWarningInRuntime},
+      {errors.pull_out_failures, kPullOutWarning, kPullOutWarningInRuntime},
+      {errors.torsion_failures, kTorsionWarning, kTorsionWarningInRuntime},
   };
   for (const Counter& c : counters) {
     if (c.count <= 0) continue;

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "group/group_layouts.h"
 #include "model/input_location.h"
 #include "run/report_cells.h"
 #include "text/number_text.h"
@@ -28,6 +29,16 @@ constexpr double kFreeSpacing = 8.0;
 // number, so an absurd count (a typing slip in NO OF PILE) is refused instead of running for
 // hours.
 constexpr int64_t kMaxReductionPiles = 20000;
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCombinedFactorsHeading =
+    "(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE',1X,"
+    "'GROUPS, COMBINED Y AND Z DIRECTIONS',"
+    "/,7X,'ESTIMATED USING MOVEMENT IN',1X,'THE DIRECTION OF PILE CAP DISPLACEMENTS',"
+    "/,7X,'                                 ',"
+    "/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)";
+
+constexpr std::string_view kLayouts[] = {kCombinedFactorsHeading};
 
 int32_t PilesOfRow(const model::ProjectModel& model, const model::PileGroup& row) {
   if (!model.IsPlane()) return 1;
@@ -223,6 +234,8 @@ void EnsureSized(ReductionFactors& f, size_t rows) {
 
 }  // namespace
 
+text::LayoutSpan ReductionFactorsLayouts() { return kLayouts; }
+
 double PairReductionFactor(double dL, double dT, double sign) {
   const double adl = std::abs(dL);
   const double adt = std::abs(dT);
@@ -356,12 +369,7 @@ void CombineReductionFactors(run::Run& run, const std::array<double, 6>& u,
 void WriteCombinedReductionFactors(run::Run& run) {
   const auto& f = run.State<ReductionFactors>();
   for (text::TextOut* out : {&run.output_report, &run.summary}) {
-    out->Write(
-        "(/,7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE',1X,"
-        "'GROUPS, COMBINED Y AND Z DIRECTIONS',"
-        "/,7X,'ESTIMATED USING MOVEMENT IN',1X,'THE DIRECTION OF PILE CAP DISPLACEMENTS',"
-        "/,7X,'                                 ',"
-        "/,7X,'     GROUP NO     P-FACTOR     Y-FACTOR        ',/)");
+    out->Write(kCombinedFactorsHeading);
     for (size_t i = 0; i < f.p.size(); ++i) {
       run::WriteBlanks(*out, 12);
       run::WriteIntCell(*out, 5, static_cast<int64_t>(i + 1));

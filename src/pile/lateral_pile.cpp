@@ -9,6 +9,7 @@
 #include <string>
 
 #include "pile/lateral_loads.h"
+#include "pile/pile_layouts.h"
 #include "pile/pile_workspace.h"
 #include "pile/section_rigidity.h"
 #include "pile/section_table.h"
@@ -20,6 +21,13 @@
 namespace korva::pile {
 
 namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kNoClosure =
+    "(/,/,5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
+    "'PILE GROUP',I5)";
+
+constexpr std::string_view kLayouts[] = {kNoClosure};
 
 // A pile without flexural rigidity at a node cannot be solved as a beam (the tip conditions
 // divide by it): the modulus of elasticity or the cross section of the property is missing.
@@ -118,6 +126,8 @@ bool Settled(const LateralPlane& p, int32_t n, double tol) {
 }
 
 }  // namespace
+
+text::LayoutSpan LateralPileLayouts() { return kLayouts; }
 
 namespace {
 
@@ -239,10 +249,7 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
     }
     ++s.iterations;
     if (s.iterations > control.max_iter_pile) {
-      log.Write(run::kToReport | run::kToRuntime,
-                "(/,/,5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
-                "'PILE GROUP',I5)",
-                control.max_iter_pile, g);
+      log.Write(run::kToReport | run::kToRuntime, kNoClosure, control.max_iter_pile, g);
       result.not_converged = true;
       return;
     }

@@ -1,11 +1,25 @@
 #include "pile/pile_head_response.h"
 
 #include "axial/generated_curves.h"
+#include "pile/pile_layouts.h"
 #include "text/format.h"
 
 namespace korva::pile {
 
 namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kBearingFailure =
+    "(/,5X,'** WARNING **  ','APPARENT FAILURE IN BEARING     ',2X,'PILE GROUP',I5,/,20X,"
+    "'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)";
+constexpr std::string_view kPullOutFailure =
+    "(/,5X,'** WARNING **  ','APPARENT FAILURE IN PULL OUT    ',2X,'PILE GROUP',I5,/,20X,"
+    "'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)";
+constexpr std::string_view kTorsionFailure =
+    "(/,5X,'** WARNING **  ','APPARENT FAILURE IN TORSION     ',2X,'PILE GROUP',I5,/,20X,"
+    "'ROTATION =',E12.4,' > ',E12.4,5X,'T. MOMENT=',E12.4)";
+
+constexpr std::string_view kLayouts[] = {kBearingFailure, kPullOutFailure, kTorsionFailure};
 
 HeadCurve CurveOf(const PileContext& pile, int32_t reference,
                   const std::vector<model::UserCurve>& user,
@@ -30,24 +44,15 @@ void Warn(CurveFailures& failures, Failure kind, int32_t g, double value, double
   switch (kind) {
     case Failure::kBearing:
       ++failures.bearing;
-      failures.warnings += text::Format(
-          "(/,5X,'** WARNING **  ','APPARENT FAILURE IN BEARING     ',2X,'PILE GROUP',I5,/,20X,"
-          "'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)",
-          g, value, limit, 0.0);
+      failures.warnings += text::Format(kBearingFailure, g, value, limit, 0.0);
       break;
     case Failure::kPullOut:
       ++failures.pull_out;
-      failures.warnings += text::Format(
-          "(/,5X,'** WARNING **  ','APPARENT FAILURE IN PULL OUT    ',2X,'PILE GROUP',I5,/,20X,"
-          "'AX. DISP.=',E12.4,' > ',E12.4,5X,'AX. FORCE=',E12.4)",
-          g, value, limit, 0.0);
+      failures.warnings += text::Format(kPullOutFailure, g, value, limit, 0.0);
       break;
     case Failure::kTorsion:
       ++failures.torsion;
-      failures.warnings += text::Format(
-          "(/,5X,'** WARNING **  ','APPARENT FAILURE IN TORSION     ',2X,'PILE GROUP',I5,/,20X,"
-          "'ROTATION =',E12.4,' > ',E12.4,5X,'T. MOMENT=',E12.4)",
-          g, value, limit, 0.0);
+      failures.warnings += text::Format(kTorsionFailure, g, value, limit, 0.0);
       break;
   }
 }
@@ -83,6 +88,8 @@ double Interpolate(const HeadCurve& curve, double u, int& beyond) {
 }
 
 }  // namespace
+
+text::LayoutSpan PileHeadResponseLayouts() { return kLayouts; }
 
 HeadCurve LoadSettlementCurveOf(const PileContext& pile) {
   return CurveOf(pile, pile.row.ls_curve, pile.inputs.model.user_load_settlement,

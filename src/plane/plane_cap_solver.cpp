@@ -10,6 +10,7 @@
 #include "group/load_stepping.h"
 #include "input/prepared_data.h"
 #include "plane/plane_evaluation.h"
+#include "plane/plane_layouts.h"
 #include "report/envelopes.h"
 #include "report/pile_results_work.h"
 #include "report/pile_section.h"
@@ -28,19 +29,34 @@ using group::CapSolution;
 // A correction or a step increment at most this large counts as settled.
 constexpr double kTinyNorm = 1.0e-10;
 
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kEstimationProgress =
+    "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,"
+    "' TCUR:',F10.4,' ITERATION:',I5,/)";
+constexpr std::string_view kProgress =
+    "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,"
+    "' ITERATION:',I5,/)";
+constexpr std::string_view kGlobalIterations = "(/,'     GLOBAL ITERATIONS')";
+constexpr std::string_view kStepLine = "(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)";
+constexpr std::string_view kZeroDeterminant =
+    "(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')";
+constexpr std::string_view kIterationLine =
+    "(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)";
+constexpr std::string_view kNoCapConvergence =
+    "(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,"
+    "'ITERATIONS')";
+
+constexpr std::string_view kLayouts[] = {kEstimationProgress, kProgress,        kGlobalIterations,
+                                         kStepLine,           kZeroDeterminant, kIterationLine,
+                                         kNoCapConvergence};
+
 void WriteProgress(run::Run& run, const CapAnalysis& a, int32_t step, double tcur,
                    int32_t iteration) {
   // The plane analysis names every analysis a load case in its iteration messages.
   const std::string text =
-      a.estimation_dof > 0
-          ? text::Format(
-                "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' DOF:',I3,'/',I3,' STEP:',I5,"
-                "' TCUR:',F10.4,' ITERATION:',I5,/)",
-                a.number, a.count, a.estimation_dof, a.estimation_point, step, tcur, iteration)
-          : text::Format(
-                "('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,/,' STEP:',I5,' TCUR:',F10.4,"
-                "' ITERATION:',I5,/)",
-                a.number, a.count, step, tcur, iteration);
+      a.estimation_dof > 0 ? text::Format(kEstimationProgress, a.number, a.count, a.estimation_dof,
+                                          a.estimation_point, step, tcur, iteration)
+                           : text::Format(kProgress, a.number, a.count, step, tcur, iteration);
   run.WriteProgress(text);
 }
 
@@ -128,6 +144,8 @@ void WriteResults(run::Run& run, const CapSolution& sol) {
 
 }  // namespace
 
+text::LayoutSpan PlaneCapSolverLayouts() { return kLayouts; }
+
 CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
   const model::ControlParameters& control = run.model.control;
   const model::AnalysisControl& c = control.current;
@@ -147,13 +165,12 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
   Vec3 converged_reaction{};
   const bool embedded = control.cap_embedded > 0;
   const int32_t limit = c.max_iter_foundation;
-  run.runtime.Write("(/,'     GLOBAL ITERATIONS')");
+  run.runtime.Write(kGlobalIterations);
 
   while (steps.Running()) {
     const int32_t step = steps.BeginStep();
     const double tcur = steps.Fraction();
-    run.runtime.Write("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)", step, tcur,
-                      steps.Increment());
+    run.runtime.Write(kStepLine, step, tcur, steps.Increment());
     flag = 0;
     Vec3 du_step{};
     iteration = 0;
@@ -189,10 +206,8 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
         if (st.errors.state == group::kCapErrorPileNotConverged) {
           failed = true;
         } else if (!SolveByCofactors(k, residual, du)) {
-          const char* layout =
-              "(/,/,5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO')";
-          run.output_report.Write(layout);
-          run.runtime.Write(layout);
+          run.output_report.Write(kZeroDeterminant);
+          run.runtime.Write(kZeroDeterminant);
           st.errors.state = group::kCapErrorSingularStiffness;
           failed = true;
         } else {
@@ -206,8 +221,7 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
           total_r = RotationNorm(du_step);
           err_dsp = total_t != 0.0 ? nt / total_t : nt;
           err_rot = total_r != 0.0 ? nr / total_r : nr;
-          run.runtime.Write("(5X,'ITERATION ',I4,', ErrDsp ',E13.5,', ErrRot ',E13.5)", iteration,
-                            err_dsp, err_rot);
+          run.runtime.Write(kIterationLine, iteration, err_dsp, err_rot);
         }
       }
       if (failed) {
@@ -231,11 +245,8 @@ CapSolution SolveCapPlane(run::Run& run, const CapAnalysis& analysis) {
           // Left out after a singular stiffness only: a row that did not converge still says
           // that the cap did not settle.
           if (st.errors.state != group::kCapErrorSingularStiffness) {
-            const char* layout =
-                "(/,/,5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,"
-                "'ITERATIONS')";
-            run.output_report.Write(layout, limit);
-            run.runtime.Write(layout, limit);
+            run.output_report.Write(kNoCapConvergence, limit);
+            run.runtime.Write(kNoCapConvergence, limit);
           }
         }
       }

@@ -6,6 +6,7 @@
 
 #include "plate/cap_plate_model.h"
 #include "plate/plate_files.h"
+#include "plate/plate_layouts.h"
 #include "plate/plate_model_files.h"
 #include "plate/plate_solver.h"
 #include "plate/plate_stop.h"
@@ -17,6 +18,66 @@ namespace korva::plate {
 namespace {
 
 constexpr int32_t kModelExport = 2;
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kPlateReportLine = "(/,5X,'PLATE REPORT: ',A)";
+constexpr std::string_view kStepsLine =
+    "(5X,'LOAD STEPS CONVERGED =',I5,5X,'LOAD LEVEL REACHED =',F10.4)";
+constexpr std::string_view kNearestNodeHeading =
+    "(/,5X,'DISPLACEMENT OF PLATE NODE',I6,' (NEAREST TO THE CAP "
+    "ORIGIN: Y =',1P,E12.4,', Z =',E12.4,')')";
+constexpr std::string_view kNodeDisplacementColumns =
+    "(/,15X,'VERTICAL',2X,'HORIZONTAL Y',2X,'HORIZONTAL Z',2X,"
+    "'ANGLE ROT. X',2X,'ANGLE ROT. Y',2X,'ANGLE ROT. Z')";
+constexpr std::string_view kSixValues = "(9X,1P,6E14.5)";
+constexpr std::string_view kPileDisplacementsHeading =
+    "(/,5X,'PILE HEAD DISPLACEMENTS (GLOBAL AXES)')";
+constexpr std::string_view kPileDisplacementColumns =
+    "(/,5X,'PILE',6X,'VERTICAL',2X,'HORIZONTAL Y',2X,'HORIZONTAL Z',"
+    "2X,'ANGLE ROT. X',2X,'ANGLE ROT. Y',2X,'ANGLE ROT. Z')";
+constexpr std::string_view kPileRow = "(5X,I4,1P,6E14.5)";
+constexpr std::string_view kPileForcesHeading = "(/,5X,'PILE FORCES ON THE CAP (GLOBAL AXES)')";
+constexpr std::string_view kPileForceColumns =
+    "(/,5X,'PILE',4X,'VERT. LOAD',3X,'HOR. LOAD Y',3X,'HOR. LOAD Z',"
+    "6X,'MOMENT X',6X,'MOMENT Y',6X,'MOMENT Z')";
+constexpr std::string_view kSumHeading = "(/,5X,'SUM AT THE CAP ORIGIN')";
+constexpr std::string_view kNoStepWarning =
+    "(/,5X,'** WARNING **  ','NO LOAD STEP OF THE PLATE CONVERGED')";
+constexpr std::string_view kNoStepStatus = "('    3 NO CONVERGENCE ON PILE CAP')";
+constexpr std::string_view kCompletedStatus = "('    1 ANALYSIS COMPLETED')";
+constexpr std::string_view kPartialSolutionWarning =
+    "(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for "
+    "100% for the load',/,/,5X,'  Results are for ',F8.2,"
+    "'% of the total load',/)";
+constexpr std::string_view kPartialSolutionStatus =
+    "('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')";
+constexpr std::string_view kEstimationSwitchInPlot = "(I12)";
+constexpr std::string_view kPileCountsInPlot = "(3I12)";
+constexpr std::string_view kResultsBanner =
+    "(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)";
+constexpr std::string_view kTableIHeading =
+    "(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')";
+
+constexpr std::string_view kLayouts[] = {kPlateReportLine,
+                                         kStepsLine,
+                                         kNearestNodeHeading,
+                                         kNodeDisplacementColumns,
+                                         kSixValues,
+                                         kPileDisplacementsHeading,
+                                         kPileDisplacementColumns,
+                                         kPileRow,
+                                         kPileForcesHeading,
+                                         kPileForceColumns,
+                                         kSumHeading,
+                                         kNoStepWarning,
+                                         kNoStepStatus,
+                                         kCompletedStatus,
+                                         kPartialSolutionWarning,
+                                         kPartialSolutionStatus,
+                                         kEstimationSwitchInPlot,
+                                         kPileCountsInPlot,
+                                         kResultsBanner,
+                                         kTableIHeading};
 
 int32_t EstimationSwitch(const model::ProjectModel& m) {
   const int32_t number = m.control.analysis_number;
@@ -56,29 +117,24 @@ size_t NearestNode(const PlateOutcome& outcome) {
 
 void WriteSummary(run::Run& run, const PlateModel& model, const PlateOutcome& outcome,
                   const std::string& report_path) {
-  BothReports(run, text::Format("(/,5X,'PLATE REPORT: ',A)", report_path));
-  BothReports(run, text::Format("(5X,'LOAD STEPS CONVERGED =',I5,5X,'LOAD LEVEL REACHED =',F10.4)",
-                                outcome.steps, outcome.load_level));
+  BothReports(run, text::Format(kPlateReportLine, report_path));
+  BothReports(run, text::Format(kStepsLine, outcome.steps, outcome.load_level));
   if (outcome.steps > 0 && !outcome.node_xy.empty()) {
     const size_t node = NearestNode(outcome);
-    BothReports(run, text::Format("(/,5X,'DISPLACEMENT OF PLATE NODE',I6,' (NEAREST TO THE CAP "
-                                  "ORIGIN: Y =',1P,E12.4,', Z =',E12.4,')')",
-                                  node + 1, outcome.node_xy[node][1], outcome.node_xy[node][0]));
-    BothReports(run, text::Format("(/,15X,'VERTICAL',2X,'HORIZONTAL Y',2X,'HORIZONTAL Z',2X,"
-                                  "'ANGLE ROT. X',2X,'ANGLE ROT. Y',2X,'ANGLE ROT. Z')"));
-    BothReports(run, text::Format("(9X,1P,6E14.5)", PlateToCap(outcome.displacements[node])));
+    BothReports(run, text::Format(kNearestNodeHeading, node + 1, outcome.node_xy[node][1],
+                                  outcome.node_xy[node][0]));
+    BothReports(run, text::Format(kNodeDisplacementColumns));
+    BothReports(run, text::Format(kSixValues, PlateToCap(outcome.displacements[node])));
   }
   if (outcome.piles.empty()) return;
-  BothReports(run, text::Format("(/,5X,'PILE HEAD DISPLACEMENTS (GLOBAL AXES)')"));
-  BothReports(run, text::Format("(/,5X,'PILE',6X,'VERTICAL',2X,'HORIZONTAL Y',2X,'HORIZONTAL Z',"
-                                "2X,'ANGLE ROT. X',2X,'ANGLE ROT. Y',2X,'ANGLE ROT. Z')"));
-  const text::Layout row("(5X,I4,1P,6E14.5)");
+  BothReports(run, text::Format(kPileDisplacementsHeading));
+  BothReports(run, text::Format(kPileDisplacementColumns));
+  const text::Layout row(kPileRow);
   for (size_t i = 0; i < outcome.piles.size(); ++i) {
     BothReports(run, text::Format(row, i + 1, outcome.piles[i].head_displacement));
   }
-  BothReports(run, text::Format("(/,5X,'PILE FORCES ON THE CAP (GLOBAL AXES)')"));
-  BothReports(run, text::Format("(/,5X,'PILE',4X,'VERT. LOAD',3X,'HOR. LOAD Y',3X,'HOR. LOAD Z',"
-                                "6X,'MOMENT X',6X,'MOMENT Y',6X,'MOMENT Z')"));
+  BothReports(run, text::Format(kPileForcesHeading));
+  BothReports(run, text::Format(kPileForceColumns));
   Vec6 sum{};
   for (size_t i = 0; i < outcome.piles.size(); ++i) {
     const Vec6& f = outcome.piles[i].force;
@@ -90,30 +146,28 @@ void WriteSummary(run::Run& run, const PlateModel& model, const PlateOutcome& ou
         sum[static_cast<size_t>(r)] += lever[c + 6 * r] * f[static_cast<size_t>(c)];
     }
   }
-  BothReports(run, text::Format("(/,5X,'SUM AT THE CAP ORIGIN')"));
-  BothReports(run, text::Format("(9X,1P,6E14.5)", sum));
+  BothReports(run, text::Format(kSumHeading));
+  BothReports(run, text::Format(kSixValues, sum));
 }
 
 void WriteCompletion(run::Run& run, const PlateOutcome& outcome) {
   if (outcome.steps == 0) {
-    BothReports(run,
-                text::Format("(/,5X,'** WARNING **  ','NO LOAD STEP OF THE PLATE CONVERGED')"));
-    run.analysis_status.Write("('    3 NO CONVERGENCE ON PILE CAP')");
+    BothReports(run, text::Format(kNoStepWarning));
+    run.analysis_status.Write(kNoStepStatus);
     return;
   }
   if (outcome.full_load) {
-    run.analysis_status.Write("('    1 ANALYSIS COMPLETED')");
+    run.analysis_status.Write(kCompletedStatus);
     return;
   }
   const double percent = 100.0 * outcome.load_level;
-  BothReports(run, text::Format("(/,5X,'  Warning:',/,5X,'  Korva could not get a solution for "
-                                "100% for the load',/,/,5X,'  Results are for ',F8.2,"
-                                "'% of the total load',/)",
-                                percent));
-  run.analysis_status.Write("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')", percent);
+  BothReports(run, text::Format(kPartialSolutionWarning, percent));
+  run.analysis_status.Write(kPartialSolutionStatus, percent);
 }
 
 }  // namespace
+
+text::LayoutSpan FlexibleCapLayouts() { return kLayouts; }
 
 int32_t RunFlexibleCap(run::Run& run, const std::array<double, 6>& load, PileSupport& piles) {
   const model::ProjectModel& m = run.model;
@@ -131,10 +185,11 @@ int32_t RunFlexibleCap(run::Run& run, const std::array<double, 6>& load, PileSup
       return run::kStatusOk;
     }
 
-    run.plot.Write("(I12)", EstimationSwitch(m));
-    run.plot.Write("(3I12)", m.pile_groups.size(), SmallestIncrements(m) + 1, m.control.units_code);
-    BothReports(run, text::Format("(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)"));
-    BothReports(run, text::Format("(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')"));
+    run.plot.Write(kEstimationSwitchInPlot, EstimationSwitch(m));
+    run.plot.Write(kPileCountsInPlot, m.pile_groups.size(), SmallestIncrements(m) + 1,
+                   m.control.units_code);
+    BothReports(run, text::Format(kResultsBanner));
+    BothReports(run, text::Format(kTableIHeading));
 
     WritePlateModel(model, files.numeric_model, files.keyword_model);
     WriteRunList(run_list, files);

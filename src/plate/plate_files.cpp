@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "plate/plate_layouts.h"
 #include "plate/plate_stop.h"
 #include "run/names_file.h"
 #include "text/format.h"
@@ -14,6 +15,12 @@ namespace korva::plate {
 namespace {
 
 constexpr size_t kRunListColumns = 75;
+
+// The layouts of the lines of the plate run list.
+constexpr std::string_view kPaddedPath = "(A75)";
+constexpr std::string_view kLongPath = "(A)";
+
+constexpr std::string_view kLayouts[] = {kPaddedPath, kLongPath};
 
 struct Entry {
   std::string PlateFiles::*field;
@@ -39,6 +46,8 @@ std::string RightTrimmed(std::string s) {
 }
 
 }  // namespace
+
+text::LayoutSpan PlateFilesLayouts() { return kLayouts; }
 
 PlateFiles PlateFilesFor(const std::string& output_report) {
   const size_t start = NameStart(output_report);
@@ -95,9 +104,9 @@ std::string RunListText(const PlateFiles& plate) {
   for (const Entry& e : kEntries) {
     const std::string& path = plate.*e.field;
     if (path.size() <= kRunListColumns) {
-      out += text::Format("(A75)", path + std::string(kRunListColumns - path.size(), ' '));
+      out += text::Format(kPaddedPath, path + std::string(kRunListColumns - path.size(), ' '));
     } else {
-      out += text::Format("(A)", path);
+      out += text::Format(kLongPath, path);
     }
   }
   return out;

@@ -1,12 +1,50 @@
 #include "plate/plate_results.h"
 
 #include <string>
+#include <string_view>
 
+#include "plate/plate_layouts.h"
 #include "text/format.h"
 
 namespace korva::plate {
 
 namespace {
+
+// The layouts of the plate report and of the plate step results file.
+constexpr std::string_view kNodeRow = "(I10,6E14.6)";
+constexpr std::string_view kStepLine = "('   STEP =',I5,'   TIME =',F10.4)";
+constexpr std::string_view kDisplacementsTitle = "(/,' ',5X,'DISPLACEMENTS')";
+constexpr std::string_view kDisplacementColumns =
+    "(/,' ',5X,'NODE',5X,'X-DISP',8X,'Y-DISP',7X,'Z-DISP',8X,'XZ-ROT.',7X,'YZ-ROT.',7X,"
+    "'Z-ROT')";
+constexpr std::string_view kReactionsTitle = "(/,' ',5X,'REACTIONS')";
+constexpr std::string_view kReactionColumns =
+    "(/,' ',5X,'NODE',4X,'X-FORCE',7X,'Y-FORCE',7X,'Z-FORCE',6X,'XZ-MOMENT',6X,'YZ-MOMENT',"
+    "5X,'Z-MOMENT')";
+constexpr std::string_view kStressesTitle = "(/,10X,'STRESSES',/)";
+constexpr std::string_view kStressColumns =
+    "(/,' ','G,P.',2X,'X-COORD.',2X,'Y-COORD.',3X,'SIGMA_XX',4X,'SIGMA_YY',4X,'SIGMA_XY',3X,"
+    "'X-MOMENT',4X,'Y-MOMENT',3X,'XY-MOMENT',2X,'XZ-S,FORCE',2X,'YZ-S,FORCE')";
+constexpr std::string_view kGaussPointRow = "(I5,2F10.4,8E13.5)";
+constexpr std::string_view kElementLine = "(/,5X,'ELEMENT NO.=',I5)";
+constexpr std::string_view kExtremeColumns =
+    "(' ','    ',2X,'        ',2X,'        ',3X,'SIGMA_XX',4X,'SIGMA_YY',4X,'SIGMA_XY',3X,"
+    "'X-MOMENT',4X,'Y-MOMENT',3X,'XY-MOMENT',2X,'XZ-S,FORCE',2X,'YZ-S,FORCE')";
+constexpr std::string_view kExtremeValues = "(10X,A6,9X,8E13.5)";
+constexpr std::string_view kExtremePlaces = "(10X,A6,9X,I6,7I12)";
+constexpr std::string_view kMaximaTitle = "(/,10X,'MAXIMUM STRESSES',/)";
+constexpr std::string_view kMinimaTitle = "(/,10X,'MINIMUM STRESSES',/)";
+constexpr std::string_view kStepDataHeading = "('STEP_DATA',/,'14')";
+constexpr std::string_view kStepDataColumns =
+    "('UX UY UZ ROTX ROTY ROTZ ','SXX SYY SXY MOM_X MOM_Y MOM_XY SH_XZ SH_YZ')";
+constexpr std::string_view kStepDataStep = "('STEP',I8)";
+constexpr std::string_view kStepDataRow = "(I5,15E12.4)";
+
+constexpr std::string_view kLayouts[] = {
+    kNodeRow,         kStepLine,        kDisplacementsTitle, kDisplacementColumns, kReactionsTitle,
+    kReactionColumns, kStressesTitle,   kStressColumns,      kGaussPointRow,       kElementLine,
+    kExtremeColumns,  kExtremeValues,   kExtremePlaces,      kMaximaTitle,         kMinimaTitle,
+    kStepDataHeading, kStepDataColumns, kStepDataStep,       kStepDataRow};
 
 std::array<double, 6> NodeValues(const Eigen::VectorXd& v, size_t node) {
   std::array<double, 6> out{};
@@ -16,7 +54,7 @@ std::array<double, 6> NodeValues(const Eigen::VectorXd& v, size_t node) {
 }
 
 void WriteNodeTable(text::TextOut& report, const Eigen::VectorXd& v) {
-  const text::Layout row("(I10,6E14.6)");
+  const text::Layout row(kNodeRow);
   const size_t nodes = static_cast<size_t>(v.size() / 6);
   for (size_t n = 0; n < nodes; ++n) report.Put(text::Format(row, n + 1, NodeValues(v, n)));
 }
@@ -28,6 +66,8 @@ struct Extreme {
 };
 
 }  // namespace
+
+text::LayoutSpan PlateResultsLayouts() { return kLayouts; }
 
 ElementResultants PlateResultants(const PlateSystem& system, const Eigen::VectorXd& u) {
   ElementResultants out(system.Elements());
@@ -62,29 +102,23 @@ std::vector<Resultants> NodalResultants(const PlateSystem& system, const Element
 
 void WriteStepTables(text::TextOut& report, int32_t step, double tcur, const Eigen::VectorXd& u,
                      const Eigen::VectorXd& reactions) {
-  report.Write("('   STEP =',I5,'   TIME =',F10.4)", step, tcur);
-  report.Write("(/,' ',5X,'DISPLACEMENTS')");
-  report.Write(
-      "(/,' ',5X,'NODE',5X,'X-DISP',8X,'Y-DISP',7X,'Z-DISP',8X,'XZ-ROT.',7X,'YZ-ROT.',7X,"
-      "'Z-ROT')");
+  report.Write(kStepLine, step, tcur);
+  report.Write(kDisplacementsTitle);
+  report.Write(kDisplacementColumns);
   WriteNodeTable(report, u);
-  report.Write("(/,' ',5X,'REACTIONS')");
-  report.Write(
-      "(/,' ',5X,'NODE',4X,'X-FORCE',7X,'Y-FORCE',7X,'Z-FORCE',6X,'XZ-MOMENT',6X,'YZ-MOMENT',"
-      "5X,'Z-MOMENT')");
+  report.Write(kReactionsTitle);
+  report.Write(kReactionColumns);
   WriteNodeTable(report, reactions);
 }
 
 void WriteStressTables(text::TextOut& report, const ElementResultants& r) {
-  report.Write("(/,10X,'STRESSES',/)");
-  report.Write(
-      "(/,' ','G,P.',2X,'X-COORD.',2X,'Y-COORD.',3X,'SIGMA_XX',4X,'SIGMA_YY',4X,'SIGMA_XY',3X,"
-      "'X-MOMENT',4X,'Y-MOMENT',3X,'XY-MOMENT',2X,'XZ-S,FORCE',2X,'YZ-S,FORCE')");
-  const text::Layout point_row("(I5,2F10.4,8E13.5)");
+  report.Write(kStressesTitle);
+  report.Write(kStressColumns);
+  const text::Layout point_row(kGaussPointRow);
   std::array<Extreme, kResultants> high{}, low{};
   bool any = false;
   for (size_t e = 0; e < r.size(); ++e) {
-    report.Write("(/,5X,'ELEMENT NO.=',I5)", e + 1);
+    report.Write(kElementLine, e + 1);
     for (size_t g = 0; g < r[e].size(); ++g) {
       const GaussResultants& p = r[e][g];
       report.Put(text::Format(point_row, g + 1, p.x, p.y, p.values));
@@ -96,12 +130,9 @@ void WriteStressTables(text::TextOut& report, const ElementResultants& r) {
       any = true;
     }
   }
-  const char* heading =
-      "(' ','    ',2X,'        ',2X,'        ',3X,'SIGMA_XX',4X,'SIGMA_YY',4X,'SIGMA_XY',3X,"
-      "'X-MOMENT',4X,'Y-MOMENT',3X,'XY-MOMENT',2X,'XZ-S,FORCE',2X,'YZ-S,FORCE')";
-  auto write_extremes = [&](const char* title, const std::array<Extreme, kResultants>& x) {
+  auto write_extremes = [&](std::string_view title, const std::array<Extreme, kResultants>& x) {
     report.Write(title);
-    report.Write(heading);
+    report.Write(kExtremeColumns);
     std::array<double, kResultants> values{};
     std::array<int32_t, kResultants> elements{}, points{};
     for (int k = 0; k < kResultants; ++k) {
@@ -109,22 +140,22 @@ void WriteStressTables(text::TextOut& report, const ElementResultants& r) {
       elements[k] = x[k].element;
       points[k] = x[k].point;
     }
-    report.Write("(10X,A6,9X,8E13.5)", "STRESS", values);
-    report.Write("(10X,A6,9X,I6,7I12)", "ELEM. ", elements);
-    report.Write("(10X,A6,9X,I6,7I12)", "IP    ", points);
+    report.Write(kExtremeValues, "STRESS", values);
+    report.Write(kExtremePlaces, "ELEM. ", elements);
+    report.Write(kExtremePlaces, "IP    ", points);
   };
-  write_extremes("(/,10X,'MAXIMUM STRESSES',/)", high);
-  write_extremes("(/,10X,'MINIMUM STRESSES',/)", low);
+  write_extremes(kMaximaTitle, high);
+  write_extremes(kMinimaTitle, low);
 }
 
 void WriteStepResults(text::TextOut& steps, bool first, int32_t step, const Eigen::VectorXd& u,
                       const std::vector<Resultants>& nodal) {
   if (first) {
-    steps.Write("('STEP_DATA',/,'14')");
-    steps.Write("('UX UY UZ ROTX ROTY ROTZ ','SXX SYY SXY MOM_X MOM_Y MOM_XY SH_XZ SH_YZ')");
+    steps.Write(kStepDataHeading);
+    steps.Write(kStepDataColumns);
   }
-  steps.Write("('STEP',I8)", step);
-  const text::Layout row("(I5,15E12.4)");
+  steps.Write(kStepDataStep, step);
+  const text::Layout row(kStepDataRow);
   for (size_t n = 0; n < nodal.size(); ++n) {
     steps.Put(text::Format(row, n + 1, NodeValues(u, n), nodal[n]));
   }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "plate/plate_diagnosis.h"
 #include "plate/plate_files.h"
+#include "plate/plate_layouts.h"
 #include "plate/plate_linear_solve.h"
 #include "plate/plate_model_reader.h"
 #include "plate/plate_results.h"
@@ -21,6 +23,115 @@ namespace korva::plate {
 namespace {
 
 constexpr size_t kTitleColumns = 72;
+
+// The layouts of the plate report, the plate iteration log and the plate step results file.
+constexpr std::string_view kControlEcho =
+    "(/,/,' NPOIN =',I4,4X,' NELEM =',I4,4X,' NVFIX =',I4,4X,' NCASE =',I4,4X,' NTYPE =',I4,4X,"
+    "' NNODE =',I4,4X,' NDOFN =',I4,/,/,' NMATS =',I4,4X,' NPROP =',I4,4X,' NGAUS =',I4,4X,"
+    "' NDIME =',I4,4X,' NSTRE =',I4,4X,' NEVAB =',I4)";
+constexpr std::string_view kLoadCountsEcho =
+    "(/,' NNLOD =',I4,4X,' NNSTI =',I4,4X,' NDLOD =',I4,4X,' NDSTI =',I4,4X,' NCLOD =',I4,4X,"
+    "' NCSTI =',I4,' NCTSTI =',I4)";
+constexpr std::string_view kSteppingEcho =
+    "(/,'    DT =',F10.4,4X,'  TINI =',F10.4,4X,' TEND  =',F10.4,4X,' DTMIN =',F10.4,4X,"
+    "' MAXITER =',I5)";
+constexpr std::string_view kPostDisasterHeading =
+    "(/,/,' NOW FOLLOWING A LISTING OF POST-DISASTER DATA CARDS',/)";
+constexpr std::string_view kDataCard = "(5X,80A1)";
+constexpr std::string_view kNotEightNodes =
+    "(/,/,' *** THIS SOLVER TAKES 8-NODE ELEMENTS ONLY: NNODE =',I4)";
+constexpr std::string_view kEdgeItemsNotRead =
+    "(/,/,' *** EDGE LOADS AND EDGE STIFFNESSES ARE NOT READ:',2I5)";
+constexpr std::string_view kIncrementsNotPositive =
+    "(/,/,' *** THE LOAD INCREMENTS MUST BE ABOVE 0: DT =',E13.5,"
+    "' DTMIN =',E13.5)";
+constexpr std::string_view kTooFewRecords =
+    "(/,/,' *** THE CONTROL RECORD ASKS FOR MORE RECORDS THAN THE FILE HOLDS:',"
+    "I12)";
+constexpr std::string_view kMaterialRejected =
+    "(/,/,' *** MATERIAL',I5,' CANNOT MAKE A PLATE: E =',E13.5,' NU =',E13.5,"
+    "' THICKNESS =',E13.5)";
+constexpr std::string_view kElementsHeading = "(/,/,' ELEMENT',3X,'PROPERTY',6X,'NODE NUMBERS')";
+constexpr std::string_view kElementRow = "(1X,I7,3X,I8,6X,8I6)";
+constexpr std::string_view kCoordinatesHeading = "(/,/,' NODAL POINT COORDINATES')";
+constexpr std::string_view kCoordinateColumns = "(/,6X,'NODE',11X,'X',11X,'Y')";
+constexpr std::string_view kCoordinateRow = "(1X,I9,2F12.4)";
+constexpr std::string_view kRestraintsHeading = "(/,/,' RESTRAINED NODES')";
+constexpr std::string_view kRestraintColumns =
+    "(/,6X,'NODE',4X,'CODE',4X,'PRESCRIBED VALUES (X, Y, Z, ROT. X, ROT. Y, ROT. Z)')";
+constexpr std::string_view kRestraintRow = "(1X,I9,I8.6,4X,6E13.5)";
+constexpr std::string_view kMaterialsHeading = "(/,/,' MATERIAL PROPERTIES')";
+constexpr std::string_view kMaterialColumns = "(/,4X,'NUMBER',13X,'E',12X,'NU',5X,'THICKNESS')";
+constexpr std::string_view kMaterialRow = "(1X,I9,3E14.6)";
+constexpr std::string_view kItemRow = "(1X,I9,6E13.5)";
+constexpr std::string_view kNodalLoadsHeading = "(/,/,' NODAL LOADS')";
+constexpr std::string_view kNodalStiffnessesHeading = "(/,/,' NODAL STIFFNESSES')";
+constexpr std::string_view kDistributedLoadsHeading = "(/,/,' DISTRIBUTED LOADS')";
+constexpr std::string_view kDistributedStiffnessesHeading = "(/,/,' DISTRIBUTED STIFFNESSES')";
+constexpr std::string_view kPointRow = "(1X,I9,9E13.5)";
+constexpr std::string_view kConcentratedLoadsHeading = "(/,/,' CONCENTRATED LOADS')";
+constexpr std::string_view kConcentratedStiffnessesHeading = "(/,/,' CONCENTRATED STIFFNESSES')";
+constexpr std::string_view kPilePointsHeading = "(/,/,' CONCENTRATED TOTAL STIFFNESSES')";
+constexpr std::string_view kPilePointRow = "(1X,I9,3E13.5)";
+constexpr std::string_view kIterationLogLine =
+    "('ITER =',I5,' ERR1 =',E11.4,' D = ',E11.4,' U =',E11.4,' RHS = ',E11.4,/,'      ',5X,"
+    "' ERR2 =',E11.4,' R = ',E11.4,' RU=',E11.4,' RRHS= ',E11.4)";
+constexpr std::string_view kZeroPivot =
+    "(' ',3X,'NEGATIVE OR ZERO PIVOT ENCOUNTERED FOR VARIABLE NO. ',I4,' OF VALUE ',E17.6)";
+constexpr std::string_view kStepLogLine = "(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)";
+constexpr std::string_view kIncrementTooSmall =
+    "('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')";
+constexpr std::string_view kTitleLine = "(A)";
+constexpr std::string_view kControlDiagnosis = "(/,/,' *** DIAGNOSIS BY CHECK1, ERROR',I3)";
+constexpr std::string_view kUnusedNode = "(/,' CHECK WHY NODE',I4,' NEVER APPEARS')";
+constexpr std::string_view kElementDiagnosis =
+    "(/,/,' *** DIAGNOSIS BY CHECK2, ERROR',I3,6X,' ASSOCIATED NUMBER',I5)";
+constexpr std::string_view kMaximumFront = "(/,/,' MAXIMUM FRONTWIDTH ENCOUNTERED =',I5)";
+constexpr std::string_view kStopLine = "(/,/,' *** ',A)";
+constexpr std::string_view kStepDataEnd = "('END_STEP_DATA')";
+
+constexpr std::string_view kLayouts[] = {kControlEcho,
+                                         kLoadCountsEcho,
+                                         kSteppingEcho,
+                                         kPostDisasterHeading,
+                                         kDataCard,
+                                         kNotEightNodes,
+                                         kEdgeItemsNotRead,
+                                         kIncrementsNotPositive,
+                                         kTooFewRecords,
+                                         kMaterialRejected,
+                                         kElementsHeading,
+                                         kElementRow,
+                                         kCoordinatesHeading,
+                                         kCoordinateColumns,
+                                         kCoordinateRow,
+                                         kRestraintsHeading,
+                                         kRestraintColumns,
+                                         kRestraintRow,
+                                         kMaterialsHeading,
+                                         kMaterialColumns,
+                                         kMaterialRow,
+                                         kItemRow,
+                                         kNodalLoadsHeading,
+                                         kNodalStiffnessesHeading,
+                                         kDistributedLoadsHeading,
+                                         kDistributedStiffnessesHeading,
+                                         kPointRow,
+                                         kConcentratedLoadsHeading,
+                                         kConcentratedStiffnessesHeading,
+                                         kPilePointsHeading,
+                                         kPilePointRow,
+                                         kIterationLogLine,
+                                         kZeroPivot,
+                                         kStepLogLine,
+                                         kIncrementTooSmall,
+                                         kTitleLine,
+                                         kControlDiagnosis,
+                                         kUnusedNode,
+                                         kElementDiagnosis,
+                                         kMaximumFront,
+                                         kStopLine,
+                                         kStepDataEnd};
 
 struct PlateOutputs {
   text::TextOut report;
@@ -43,27 +154,17 @@ void OpenOutputs(const PlateFiles& files, PlateOutputs& out) {
 
 void EchoControl(text::TextOut& report, const PlateModel& m, const FixedSizes& f) {
   const PlateControl& c = m.control;
-  report.Write(
-      "(/,/,' NPOIN =',I4,4X,' NELEM =',I4,4X,' NVFIX =',I4,4X,' NCASE =',I4,4X,' NTYPE =',I4,4X,"
-      "' NNODE =',I4,4X,' NDOFN =',I4,/,/,' NMATS =',I4,4X,' NPROP =',I4,4X,' NGAUS =',I4,4X,"
-      "' NDIME =',I4,4X,' NSTRE =',I4,4X,' NEVAB =',I4)",
-      c.npoin, c.nelem, c.nvfix, f.ncase, f.ntype, c.nnode, f.ndofn, c.nmats, f.nprop, c.ngaus,
-      f.ndime, f.nstre, f.ndofn * c.nnode);
-  report.Write(
-      "(/,' NNLOD =',I4,4X,' NNSTI =',I4,4X,' NDLOD =',I4,4X,' NDSTI =',I4,4X,' NCLOD =',I4,4X,"
-      "' NCSTI =',I4,' NCTSTI =',I4)",
-      c.nnlod, c.nnsti, c.ndlod, c.ndsti, c.nclod, c.ncsti, c.nctsti);
+  report.Write(kControlEcho, c.npoin, c.nelem, c.nvfix, f.ncase, f.ntype, c.nnode, f.ndofn, c.nmats,
+               f.nprop, c.ngaus, f.ndime, f.nstre, f.ndofn * c.nnode);
+  report.Write(kLoadCountsEcho, c.nnlod, c.nnsti, c.ndlod, c.ndsti, c.nclod, c.ncsti, c.nctsti);
   const LoadStepping& s = m.stepping;
-  report.Write(
-      "(/,'    DT =',F10.4,4X,'  TINI =',F10.4,4X,' TEND  =',F10.4,4X,' DTMIN =',F10.4,4X,"
-      "' MAXITER =',I5)",
-      s.dt, s.tini, s.tend, s.dtmin, s.maxiter);
+  report.Write(kSteppingEcho, s.dt, s.tini, s.tend, s.dtmin, s.maxiter);
 }
 
 [[noreturn]] void PostDisaster(text::TextOut& report, const PlateModelReader& reader,
                                const std::string& message) {
-  report.Write("(/,/,' NOW FOLLOWING A LISTING OF POST-DISASTER DATA CARDS',/)");
-  const text::Layout card("(5X,80A1)");
+  report.Write(kPostDisasterHeading);
+  const text::Layout card(kDataCard);
   for (const std::string& line : reader.RemainingLines()) {
     report.Put(text::Format(card, text::Pieces(line, 1, 80)));
   }
@@ -80,23 +181,17 @@ void EchoControl(text::TextOut& report, const PlateModel& m, const FixedSizes& f
 void CheckSolverLimits(text::TextOut& report, const PlateModel& m, const PlateModelReader& r) {
   const PlateControl& c = m.control;
   if (c.nnode != kNodesPerElement) {
-    Reject(report,
-           text::Format("(/,/,' *** THIS SOLVER TAKES 8-NODE ELEMENTS ONLY: NNODE =',I4)", c.nnode),
+    Reject(report, text::Format(kNotEightNodes, c.nnode),
            r.Path() + ": the plate solver takes 8-node elements only, the model has NNODE = " +
                std::to_string(c.nnode));
   }
   if (c.nedge_loads > 0 || c.nedge_stiffnesses > 0) {
-    Reject(report,
-           text::Format("(/,/,' *** EDGE LOADS AND EDGE STIFFNESSES ARE NOT READ:',2I5)",
-                        c.nedge_loads, c.nedge_stiffnesses),
+    Reject(report, text::Format(kEdgeItemsNotRead, c.nedge_loads, c.nedge_stiffnesses),
            r.Path() + ": the plate solver reads no edge loads or edge stiffnesses");
   }
   const LoadStepping& s = m.stepping;
   if (!(s.dt > 0.0) || !(s.dtmin > 0.0)) {
-    Reject(report,
-           text::Format("(/,/,' *** THE LOAD INCREMENTS MUST BE ABOVE 0: DT =',E13.5,"
-                        "' DTMIN =',E13.5)",
-                        s.dt, s.dtmin),
+    Reject(report, text::Format(kIncrementsNotPositive, s.dt, s.dtmin),
            r.Path() + ": the first load increment DT (" + ShortNumber(s.dt) +
                ") and the smallest increment DTMIN (" + ShortNumber(s.dtmin) +
                ") must be above 0, or the load would never advance; the model file holds them "
@@ -109,10 +204,7 @@ void CheckSolverLimits(text::TextOut& report, const PlateModel& m, const PlateMo
     records += std::max(n, 0);
   }
   if (records > r.LineCount()) {
-    Reject(report,
-           text::Format("(/,/,' *** THE CONTROL RECORD ASKS FOR MORE RECORDS THAN THE FILE HOLDS:',"
-                        "I12)",
-                        records),
+    Reject(report, text::Format(kTooFewRecords, records),
            r.Path() + ": the control record asks for " + std::to_string(records) +
                " records, more than the file's " + std::to_string(r.LineCount()) + " lines");
   }
@@ -124,9 +216,7 @@ void CheckMaterials(text::TextOut& report, const PlateModel& m) {
       continue;
     }
     Reject(report,
-           text::Format("(/,/,' *** MATERIAL',I5,' CANNOT MAKE A PLATE: E =',E13.5,' NU =',E13.5,"
-                        "' THICKNESS =',E13.5)",
-                        mat.number, mat.modulus, mat.poisson, mat.thickness),
+           text::Format(kMaterialRejected, mat.number, mat.modulus, mat.poisson, mat.thickness),
            "plate material " + std::to_string(mat.number) + " cannot make a plate: E = " +
                ShortNumber(mat.modulus) + ", nu = " + ShortNumber(mat.poisson) +
                ", thickness = " + ShortNumber(mat.thickness) +
@@ -135,51 +225,50 @@ void CheckMaterials(text::TextOut& report, const PlateModel& m) {
 }
 
 void EchoSections(text::TextOut& report, const PlateModel& m) {
-  report.Write("(/,/,' ELEMENT',3X,'PROPERTY',6X,'NODE NUMBERS')");
-  const text::Layout element_row("(1X,I7,3X,I8,6X,8I6)");
+  report.Write(kElementsHeading);
+  const text::Layout element_row(kElementRow);
   for (const PlateElement& e : m.elements) {
     report.Put(text::Format(element_row, e.number, e.material, e.nodes));
   }
-  report.Write("(/,/,' NODAL POINT COORDINATES')");
-  report.Write("(/,6X,'NODE',11X,'X',11X,'Y')");
-  const text::Layout node_row("(1X,I9,2F12.4)");
+  report.Write(kCoordinatesHeading);
+  report.Write(kCoordinateColumns);
+  const text::Layout node_row(kCoordinateRow);
   for (const PlateNode& n : m.nodes)
     report.Put(text::Format(node_row, n.number, PlateX(n), PlateY(n)));
   if (!m.restraints.empty()) {
-    report.Write("(/,/,' RESTRAINED NODES')");
-    report.Write(
-        "(/,6X,'NODE',4X,'CODE',4X,'PRESCRIBED VALUES (X, Y, Z, ROT. X, ROT. Y, ROT. Z)')");
+    report.Write(kRestraintsHeading);
+    report.Write(kRestraintColumns);
     for (const PlateRestraint& r : m.restraints) {
-      report.Write("(1X,I9,I8.6,4X,6E13.5)", r.node, r.code, r.values);
+      report.Write(kRestraintRow, r.node, r.code, r.values);
     }
   }
-  report.Write("(/,/,' MATERIAL PROPERTIES')");
-  report.Write("(/,4X,'NUMBER',13X,'E',12X,'NU',5X,'THICKNESS')");
+  report.Write(kMaterialsHeading);
+  report.Write(kMaterialColumns);
   for (const PlateMaterial& mat : m.materials) {
-    report.Write("(1X,I9,3E14.6)", mat.number, mat.modulus, mat.poisson, mat.thickness);
+    report.Write(kMaterialRow, mat.number, mat.modulus, mat.poisson, mat.thickness);
   }
-  auto items = [&report](const char* heading, const std::vector<ItemValues>& list) {
+  auto items = [&report](std::string_view heading, const std::vector<ItemValues>& list) {
     if (list.empty()) return;
     report.Write(heading);
-    for (const ItemValues& v : list) report.Write("(1X,I9,6E13.5)", v.item, v.values);
+    for (const ItemValues& v : list) report.Write(kItemRow, v.item, v.values);
   };
-  items("(/,/,' NODAL LOADS')", m.nodal_loads);
-  items("(/,/,' NODAL STIFFNESSES')", m.nodal_stiffnesses);
-  items("(/,/,' DISTRIBUTED LOADS')", m.distributed_loads);
-  items("(/,/,' DISTRIBUTED STIFFNESSES')", m.distributed_stiffnesses);
-  auto points = [&report](const char* heading, const std::vector<PointValues>& list) {
+  items(kNodalLoadsHeading, m.nodal_loads);
+  items(kNodalStiffnessesHeading, m.nodal_stiffnesses);
+  items(kDistributedLoadsHeading, m.distributed_loads);
+  items(kDistributedStiffnessesHeading, m.distributed_stiffnesses);
+  auto points = [&report](std::string_view heading, const std::vector<PointValues>& list) {
     if (list.empty()) return;
     report.Write(heading);
     for (size_t k = 0; k < list.size(); ++k) {
-      report.Write("(1X,I9,9E13.5)", k + 1, list[k].point, list[k].values);
+      report.Write(kPointRow, k + 1, list[k].point, list[k].values);
     }
   };
-  points("(/,/,' CONCENTRATED LOADS')", m.concentrated_loads);
-  points("(/,/,' CONCENTRATED STIFFNESSES')", m.concentrated_stiffnesses);
+  points(kConcentratedLoadsHeading, m.concentrated_loads);
+  points(kConcentratedStiffnessesHeading, m.concentrated_stiffnesses);
   if (!m.piles.empty()) {
-    report.Write("(/,/,' CONCENTRATED TOTAL STIFFNESSES')");
+    report.Write(kPilePointsHeading);
     for (size_t k = 0; k < m.piles.size(); ++k) {
-      report.Write("(1X,I9,3E13.5)", k + 1, m.piles[k].head);
+      report.Write(kPilePointRow, k + 1, m.piles[k].head);
     }
   }
 }
@@ -276,16 +365,12 @@ bool IterateStep(const PlateSystem& system, PileSupport& piles, const LoadSteppi
   step_displacement = Eigen::VectorXd::Zero(system.Variables());
   SparseMatrix k;
   Eigen::VectorXd r;
-  const text::Layout log_line(
-      "('ITER =',I5,' ERR1 =',E11.4,' D = ',E11.4,' U =',E11.4,' RHS = ',E11.4,/,'      ',5X,"
-      "' ERR2 =',E11.4,' R = ',E11.4,' RU=',E11.4,' RRHS= ',E11.4)");
+  const text::Layout log_line(kIterationLogLine);
   for (int32_t iter = 1;; ++iter) {
     AssembleIteration(system, piles, total + step_displacement, lambda, k, r);
     const Norms rhs = SplitNorms(r, &system.Restrained());
     if (const auto pivot = solver.Factorize(k)) {
-      out.report.Write(
-          "(' ',3X,'NEGATIVE OR ZERO PIVOT ENCOUNTERED FOR VARIABLE NO. ',I4,' OF VALUE ',E17.6)",
-          pivot->variable, pivot->value);
+      out.report.Write(kZeroPivot, pivot->variable, pivot->value);
       const int64_t node = (pivot->variable - 1) / 6 + 1;
       throw PlateStop(run::kStatusPlateZeroPivot,
                       "zero pivot for variable " + std::to_string(pivot->variable) + " (node " +
@@ -322,8 +407,7 @@ void RunSteps(const PlateSystem& system, PileSupport& piles, const LoadStepping&
   double tcur = s.tini + s.dt;
   Eigen::VectorXd step_displacement;
   while (tcur <= s.tend) {
-    out.log.Write("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)", state.step, tcur,
-                  increment);
+    out.log.Write(kStepLogLine, state.step, tcur, increment);
     const double lambda = s.tend == s.tini ? 1.0 : (tcur - s.tini) / (s.tend - s.tini);
     if (IterateStep(system, piles, s, lambda, state.total, step_displacement, solver, out)) {
       state.total += step_displacement;
@@ -346,7 +430,7 @@ void RunSteps(const PlateSystem& system, PileSupport& piles, const LoadStepping&
     }
     increment *= 0.5;
     if (increment < s.dtmin) {
-      out.log.Write("('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
+      out.log.Write(kIncrementTooSmall);
       break;
     }
     tcur -= increment;
@@ -380,13 +464,13 @@ void Analyse(const PlateFiles& files, PileSupport& piles, PlateOutputs& out,
   OpenOutputs(files, out);
   PlateModel model;
   reader.ReadHeader(model);
-  out.report.Write("(A)", model.title.substr(0, kTitleColumns));
+  out.report.Write(kTitleLine, model.title.substr(0, kTitleColumns));
   const FixedSizes fixed;
   EchoControl(out.report, model, fixed);
 
   const std::vector<int32_t> control_errors = ControlDiagnosis(model.control, fixed);
   for (int32_t e : control_errors) {
-    const std::string line = text::Format("(/,/,' *** DIAGNOSIS BY CHECK1, ERROR',I3)", e);
+    const std::string line = text::Format(kControlDiagnosis, e);
     out.log.Put(line);
     out.report.Put(line);
   }
@@ -403,13 +487,12 @@ void Analyse(const PlateFiles& files, PileSupport& piles, PlateOutputs& out,
   EchoSections(out.report, model);
   const ElementDiagnosis diagnosis = DiagnoseElements(model);
   for (int32_t node : diagnosis.unused_nodes) {
-    out.report.Write("(/,' CHECK WHY NODE',I4,' NEVER APPEARS')", node);
+    out.report.Write(kUnusedNode, node);
   }
   for (const auto& [error, count] : diagnosis.errors) {
-    out.report.Write("(/,/,' *** DIAGNOSIS BY CHECK2, ERROR',I3,6X,' ASSOCIATED NUMBER',I5)", error,
-                     count);
+    out.report.Write(kElementDiagnosis, error, count);
   }
-  out.report.Write("(/,/,' MAXIMUM FRONTWIDTH ENCOUNTERED =',I5)", diagnosis.max_front);
+  out.report.Write(kMaximumFront, diagnosis.max_front);
   if (!diagnosis.errors.empty()) {
     PostDisaster(out.report, reader,
                  reader.Path() + ": the elements fail the element diagnosis (CHECK2, error " +
@@ -422,6 +505,8 @@ void Analyse(const PlateFiles& files, PileSupport& piles, PlateOutputs& out,
 }
 
 }  // namespace
+
+text::LayoutSpan PlateSolverLayouts() { return kLayouts; }
 
 PlateOutcome SolvePlate(const std::string& run_list, PileSupport& piles) {
   PlateOutcome outcome;
@@ -437,12 +522,12 @@ PlateOutcome SolvePlate(const std::string& run_list, PileSupport& piles) {
   } catch (const text::InputError& error) {
     outcome.status = run::kStatusPlateFileError;
     outcome.message = error.what();
-    out.report.Write("(/,/,' *** ',A)", outcome.message);
+    out.report.Write(kStopLine, outcome.message);
   } catch (const PileStatus& pile) {
     outcome.status = pile.Status();
     outcome.pile_status = true;
   }
-  if (out.steps.IsFile()) out.steps.Write("('END_STEP_DATA')");
+  if (out.steps.IsFile()) out.steps.Write(kStepDataEnd);
   const bool closed = out.report.Close() & out.steps.Close() & out.log.Close();
   if (!closed && outcome.status == 0) {
     outcome.status = run::kStatusPlateFileError;

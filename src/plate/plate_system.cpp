@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plate/plate_diagnosis.h"
+#include "plate/plate_layouts.h"
 #include "plate/plate_stop.h"
 #include "plate/short_number.h"
 #include "run/status.h"
@@ -14,6 +15,15 @@ namespace {
 
 using Triplets = std::vector<Eigen::Triplet<double>>;
 constexpr int kLoadGauss = 3;
+
+// The layouts of the plate report written while the plate system is assembled.
+constexpr std::string_view kPointOutside =
+    "(/,/,' *** ',A,I5,' LIES OUTSIDE THE PLATE: X =',E13.5,' Y =',E13.5,' Z =',E13.5)";
+constexpr std::string_view kZeroArea =
+    "(/,/,' PROGRAM HALTED IN SUBROUTINE JACOB2',/,11X,' ZERO OR NEGATIVE AREA',/,10X,"
+    "' ELEMENT NUMBER ',I5)";
+
+constexpr std::string_view kLayouts[] = {kPointOutside, kZeroArea};
 
 // The 6 by 6 turn from plate to cap axes: cap = C plate.
 Eigen::Matrix<double, 6, 6> PlateToCapMatrix() {
@@ -31,8 +41,7 @@ Vec6 SpringsToPlate(const std::array<double, 6>& cap) {
 
 [[noreturn]] void PointOutside(text::TextOut& report, const char* what, size_t index,
                                const std::array<double, 3>& point) {
-  report.Write("(/,/,' *** ',A,I5,' LIES OUTSIDE THE PLATE: X =',E13.5,' Y =',E13.5,' Z =',E13.5)",
-               what, index + 1, point[0], point[1], point[2]);
+  report.Write(kPointOutside, what, index + 1, point[0], point[1], point[2]);
   std::string name = what;
   for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   throw PlateStop(run::kStatusPlateModelRejected,
@@ -42,6 +51,8 @@ Vec6 SpringsToPlate(const std::array<double, 6>& cap) {
 }
 
 }  // namespace
+
+text::LayoutSpan PlateSystemLayouts() { return kLayouts; }
 
 PlateSystem::PlateSystem(const PlateModel& model, text::TextOut& report) {
   const size_t npoin = model.nodes.size();
@@ -74,10 +85,7 @@ PlateSystem::PlateSystem(const PlateModel& model, text::TextOut& report) {
     try {
       k = ShellStiffness(g, section, ngaus_);
     } catch (const ZeroAreaElement&) {
-      report.Write(
-          "(/,/,' PROGRAM HALTED IN SUBROUTINE JACOB2',/,11X,' ZERO OR NEGATIVE AREA',/,10X,"
-          "' ELEMENT NUMBER ',I5)",
-          el.number);
+      report.Write(kZeroArea, el.number);
       throw PlateStop(run::kStatusPlateZeroArea,
                       "plate element " + std::to_string(el.number) +
                           " has a zero or negative area (its corners must run counter-clockwise "

@@ -11,52 +11,81 @@
 #include "report/pile_layout.h"
 #include "report/pile_results_work.h"
 #include "report/pile_section.h"
+#include "report/report_layouts.h"
 
 namespace korva::report {
+
+namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCaseMinimumHeading =
+    "(/,/,/,5X,'LOAD CASE ENV : ','1',/,5X,'CASE NAME     : ','MINIMUM ENVELOPE')";
+constexpr std::string_view kCaseMinimumInData = "('LOAD CASE ENV : ','1')";
+constexpr std::string_view kCaseMinimumInStatus =
+    "('LOAD CASE ENV : ','1',/,6X,'MINIMUM ENVELOPE')";
+constexpr std::string_view kCaseMaximumHeading =
+    "(/,/,/,5X,'LOAD CASE ENV : ','2',/,5X,'CASE NAME     : ','MAXIMUM ENVELOPE')";
+constexpr std::string_view kCaseMaximumInData = "('LOAD CASE ENV : ','2')";
+constexpr std::string_view kCaseMaximumInStatus =
+    "('LOAD CASE ENV : ','2',/,6X,'MAXIMUM ENVELOPE')";
+constexpr std::string_view kCombinationMinimumHeading =
+    "(/,/,/,5X,'LOAD COMB. ENV : ','1',/,5X,'COMB. NAME     : ','MINIMUM ENVELOPE')";
+constexpr std::string_view kCombinationMinimumInData = "('LOAD COMB. ENV : ','1')";
+constexpr std::string_view kCombinationMinimumInStatus =
+    "('LOAD COMB. ENV : ','1',/,6X,'MINIMUM ENVELOPE')";
+constexpr std::string_view kCombinationMaximumHeading =
+    "(/,/,/,5X,'LOAD COMB. ENV : ','2',/,5X,'COMB. NAME     : ','MAXIMUM ENVELOPE')";
+constexpr std::string_view kCombinationMaximumInData = "('LOAD COMB. ENV : ','2')";
+constexpr std::string_view kCombinationMaximumInStatus =
+    "('LOAD COMB. ENV : ','2',/,6X,'MAXIMUM ENVELOPE')";
+constexpr std::string_view kCalculatedStatus = "('    1 CALCULATED AND PRINTED')";
+constexpr std::string_view kEmptyEnvelopeWarning =
+    "(/,5X,'** WARNING **  ','NO ANALYSIS REACHED A SOLUTION: THE ENVELOPE IS EMPTY')";
+
+constexpr std::string_view kLayouts[] = {
+    kCaseMinimumHeading,        kCaseMinimumInData,        kCaseMinimumInStatus,
+    kCaseMaximumHeading,        kCaseMaximumInData,        kCaseMaximumInStatus,
+    kCombinationMinimumHeading, kCombinationMinimumInData, kCombinationMinimumInStatus,
+    kCombinationMaximumHeading, kCombinationMaximumInData, kCombinationMaximumInStatus,
+    kCalculatedStatus,          kEmptyEnvelopeWarning};
+
+}  // namespace
+
+text::LayoutSpan EnvelopeReportLayouts() { return kLayouts; }
 
 void WriteEnvelopeHeadings(run::Run& run, int32_t which, int32_t kind) {
   const bool combinations = which == kEnvelopeOfCombinations;
   const bool maximum = kind == kMaximumEnvelope;
   if (!combinations && !maximum) {
-    const char* report =
-        "(/,/,/,5X,'LOAD CASE ENV : ','1',/,5X,'CASE NAME     : ','MINIMUM ENVELOPE')";
-    run.output_report.Write(report);
-    run.summary.Write(report);
-    run.results_data.Write("('LOAD CASE ENV : ','1')");
-    run.analysis_status.Write("('LOAD CASE ENV : ','1',/,6X,'MINIMUM ENVELOPE')");
+    run.output_report.Write(kCaseMinimumHeading);
+    run.summary.Write(kCaseMinimumHeading);
+    run.results_data.Write(kCaseMinimumInData);
+    run.analysis_status.Write(kCaseMinimumInStatus);
   } else if (!combinations) {
-    const char* report =
-        "(/,/,/,5X,'LOAD CASE ENV : ','2',/,5X,'CASE NAME     : ','MAXIMUM ENVELOPE')";
-    run.output_report.Write(report);
-    run.summary.Write(report);
-    run.results_data.Write("('LOAD CASE ENV : ','2')");
-    run.analysis_status.Write("('LOAD CASE ENV : ','2',/,6X,'MAXIMUM ENVELOPE')");
+    run.output_report.Write(kCaseMaximumHeading);
+    run.summary.Write(kCaseMaximumHeading);
+    run.results_data.Write(kCaseMaximumInData);
+    run.analysis_status.Write(kCaseMaximumInStatus);
   } else if (!maximum) {
-    const char* report =
-        "(/,/,/,5X,'LOAD COMB. ENV : ','1',/,5X,'COMB. NAME     : ','MINIMUM ENVELOPE')";
-    run.output_report.Write(report);
-    run.summary.Write(report);
-    run.results_data.Write("('LOAD COMB. ENV : ','1')");
-    run.analysis_status.Write("('LOAD COMB. ENV : ','1',/,6X,'MINIMUM ENVELOPE')");
+    run.output_report.Write(kCombinationMinimumHeading);
+    run.summary.Write(kCombinationMinimumHeading);
+    run.results_data.Write(kCombinationMinimumInData);
+    run.analysis_status.Write(kCombinationMinimumInStatus);
   } else {
-    const char* report =
-        "(/,/,/,5X,'LOAD COMB. ENV : ','2',/,5X,'COMB. NAME     : ','MAXIMUM ENVELOPE')";
-    run.output_report.Write(report);
-    run.summary.Write(report);
-    run.results_data.Write("('LOAD COMB. ENV : ','2')");
-    run.analysis_status.Write("('LOAD COMB. ENV : ','2',/,6X,'MAXIMUM ENVELOPE')");
+    run.output_report.Write(kCombinationMaximumHeading);
+    run.summary.Write(kCombinationMaximumHeading);
+    run.results_data.Write(kCombinationMaximumInData);
+    run.analysis_status.Write(kCombinationMaximumInStatus);
   }
 }
 
 bool EnvelopeHasAnalyses(run::Run& run) {
   if (run.State<Envelopes>().cap.analyses != 0) {
-    run.analysis_status.Write("('    1 CALCULATED AND PRINTED')");
+    run.analysis_status.Write(kCalculatedStatus);
     return true;
   }
-  const char* warning =
-      "(/,5X,'** WARNING **  ','NO ANALYSIS REACHED A SOLUTION: THE ENVELOPE IS EMPTY')";
-  run.output_report.Write(warning);
-  run.summary.Write(warning);
+  run.output_report.Write(kEmptyEnvelopeWarning);
+  run.summary.Write(kEmptyEnvelopeWarning);
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "model/capacities.h"
 #include "report/pile_results_work.h"
 #include "report/pile_section.h"
+#include "report/report_layouts.h"
 
 namespace korva::report {
 namespace {
@@ -19,7 +20,16 @@ constexpr double kPrintedNodeFloor = 1.0E-14;
 // The items the floor applies to: deflection, moment, shear and soil reaction of both planes.
 constexpr int kFlooredItems = 8;
 
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kIterationsInReport = "(/,5X,'NUMBER OF ITERATIONS IN LLP = ',I5)";
+constexpr std::string_view kIterationsInRuntime =
+    "(5X,'NUMBER OF ITERATIONS IN LLP = ',I4,' (PILE No ',I4,')')";
+
+constexpr std::string_view kLayouts[] = {kIterationsInReport, kIterationsInRuntime};
+
 }  // namespace
+
+text::LayoutSpan PilePrintPassLayouts() { return kLayouts; }
 
 bool WritePilePrintPass(run::Run& run, const PilePrintInput& pile, const PrintControls& controls,
                         PileEnvelopes& envelopes, bool first_envelope,
@@ -46,9 +56,8 @@ bool WritePilePrintPass(run::Run& run, const PilePrintInput& pile, const PrintCo
 
   const bool printed = controls.print_option >= 2 && count > 0;
   if (printed) {
-    run.output_report.Write("(/,5X,'NUMBER OF ITERATIONS IN LLP = ',I5)", pile.iterations);
-    run.runtime.Write("(5X,'NUMBER OF ITERATIONS IN LLP = ',I4,' (PILE No ',I4,')')",
-                      pile.iterations, pile.pile);
+    run.output_report.Write(kIterationsInReport, pile.iterations);
+    run.runtime.Write(kIterationsInRuntime, pile.iterations, pile.pile);
     const int32_t last = static_cast<int32_t>(count - 1);
     const int32_t step = PrintedNodeStep(controls.print_interval, last);
     for (int32_t k = 0; k <= last; k += step) {

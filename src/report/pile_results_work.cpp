@@ -5,12 +5,27 @@
 #include <string_view>
 
 #include "model/capacities.h"
+#include "report/report_layouts.h"
 #include "run/report_cells.h"
 #include "run/status.h"
 #include "text/free_format_number.h"
 
 namespace korva::report {
 namespace {
+
+// The layouts of the records of the pile results work file (described in pile_results_work.h).
+constexpr std::string_view kTopDisplacementRecord = "(5X,I6,6X,1P,6(G12.5,2X))";
+constexpr std::string_view kTopForceRecord = "(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)";
+constexpr std::string_view kExtremeRecord = "(1X,I8,2X,13E11.3)";
+constexpr std::string_view kDepthRecord = "(1X,4X,'x(',A2,')',3X,13(F9.2,2X))";
+constexpr std::string_view kPlaneTopDisplacementRecord = "(5X,I6,6X,1P,3(G12.5,2X))";
+constexpr std::string_view kPlaneTopForceRecord = "(5X,I6,6X,1P,3(G12.5,2X),G12.5)";
+constexpr std::string_view kPlaneExtremeRecord = "(1X,I8,2X,13E12.4)";
+constexpr std::string_view kPlaneDepthRecord = "(1X,4X,'x(',A2,')',3X,13(F10.4,2X))";
+
+constexpr std::string_view kLayouts[] = {
+    kTopDisplacementRecord,      kTopForceRecord,      kExtremeRecord,      kDepthRecord,
+    kPlaneTopDisplacementRecord, kPlaneTopForceRecord, kPlaneExtremeRecord, kPlaneDepthRecord};
 
 // Where the fields of each record stand: the first column (0-based) of the pile number and of
 // the first value, the field widths and the distance from one value to the next.
@@ -43,9 +58,9 @@ const char* const kRecordNames[8] = {
 void WritePileTopRecord(text::TextOut& work, int32_t pile, const std::array<double, 6>& values,
                         const double* stress) {
   if (stress == nullptr) {
-    work.Write("(5X,I6,6X,1P,6(G12.5,2X))", pile, values);
+    work.Write(kTopDisplacementRecord, pile, values);
   } else {
-    work.Write("(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)", pile, values, *stress);
+    work.Write(kTopForceRecord, pile, values, *stress);
   }
 }
 
@@ -150,6 +165,8 @@ void ReadDepths(const RecordLine& line, const RecordShape& shape, NodeItems& dep
 
 }  // namespace
 
+text::LayoutSpan PileResultsWorkLayouts() { return kLayouts; }
+
 text::TextOut& OpenPileResultsWork(run::Run& run) {
   return run.State<PileResultsWork>().file.OpenForWriting(run, run.files.pile_results_work);
 }
@@ -189,17 +206,17 @@ void WriteAlongPileExtremes(run::Run& run, text::TextOut& work, int32_t pile,
                             std::span<const NodeItems> nodes, double h) {
   const AlongPileExtremes e = FindAlongPileExtremes(nodes, h);
   const std::string& length = run.model.units.LengthUnit;
-  work.Write("(1X,I8,2X,13E11.3)", pile, e.min);
-  work.Write("(1X,4X,'x(',A2,')',3X,13(F9.2,2X))", length, e.min_depth);
-  work.Write("(1X,I8,2X,13E11.3)", pile, e.max);
-  work.Write("(1X,4X,'x(',A2,')',3X,13(F9.2,2X))", length, e.max_depth);
+  work.Write(kExtremeRecord, pile, e.min);
+  work.Write(kDepthRecord, length, e.min_depth);
+  work.Write(kExtremeRecord, pile, e.max);
+  work.Write(kDepthRecord, length, e.max_depth);
 }
 
 void WritePlaneTopRecords(text::TextOut& work, int32_t row, const PlaneTopValues& global,
                           const PlaneTopValues& local) {
   for (const PlaneTopValues* v : {&global, &local}) {
-    work.Write("(5X,I6,6X,1P,3(G12.5,2X))", row, v->displacement);
-    work.Write("(5X,I6,6X,1P,3(G12.5,2X),G12.5)", row, v->force, v->stress);
+    work.Write(kPlaneTopDisplacementRecord, row, v->displacement);
+    work.Write(kPlaneTopForceRecord, row, v->force, v->stress);
   }
 }
 
@@ -212,10 +229,10 @@ void WritePlaneAlongPileExtremes(run::Run& run, text::TextOut& work, int32_t row
   const AlongPileExtremes e =
       FindAlongPileExtremes(std::span<const NodeItems>(items.data(), count), h);
   const std::string& length = run.model.units.LengthUnit;
-  work.Write("(1X,I8,2X,13E12.4)", row, FromNodeItems(e.min));
-  work.Write("(1X,4X,'x(',A2,')',3X,13(F10.4,2X))", length, FromNodeItems(e.min_depth));
-  work.Write("(1X,I8,2X,13E12.4)", row, FromNodeItems(e.max));
-  work.Write("(1X,4X,'x(',A2,')',3X,13(F10.4,2X))", length, FromNodeItems(e.max_depth));
+  work.Write(kPlaneExtremeRecord, row, FromNodeItems(e.min));
+  work.Write(kPlaneDepthRecord, length, FromNodeItems(e.min_depth));
+  work.Write(kPlaneExtremeRecord, row, FromNodeItems(e.max));
+  work.Write(kPlaneDepthRecord, length, FromNodeItems(e.max_depth));
 }
 
 std::vector<PileResultsRecords> ReadPileResultsWork(run::Run& run, int32_t number_of_piles,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "report/pile_results_work.h"
+#include "report/report_layouts.h"
 #include "report/unit_pieces.h"
 #include "run/report_cells.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The column heading of the along-pile table with the demand/capacity columns, and without them
 // (the title, the subtitle and the asterisk line each lose their last group).
-constexpr const char* kAlongPileHeadingWithRatios =
+constexpr std::string_view kAlongPileHeadingWithRatios =
     "(/,7X,'     X    ',2X,'      DEFLECTION      ',2X,'    BENDING MOMENT    ',2X,"
     "'      SHEAR FORCE     ',2X,'     SOIL REACTION    ',2X,'   TOTAL  ',2X,"
     "'  FLEXURAL RIGIDITY   ',2X,'    DEMAND/CAPACITY   ',/,7X,'          ',2X,"
@@ -24,7 +25,7 @@ constexpr const char* kAlongPileHeadingWithRatios =
     "A3,A1,A2,A2,A1,/,7X,'**********',2X,'**********  **********',2X,'**********  **********',"
     "2X,'**********  **********',2X,'**********  **********',2X,'**********',2X,"
     "'**********  **********',2X,'**********  **********')";
-constexpr const char* kAlongPileHeading =
+constexpr std::string_view kAlongPileHeading =
     "(/,7X,'     X    ',2X,'      DEFLECTION      ',2X,'    BENDING MOMENT    ',2X,"
     "'      SHEAR FORCE     ',2X,'     SOIL REACTION    ',2X,'   TOTAL  ',2X,"
     "'  FLEXURAL RIGIDITY   ',/,7X,'          ',2X,"
@@ -36,9 +37,60 @@ constexpr const char* kAlongPileHeading =
     "2X,'**********  **********',2X,'**********  **********',2X,'**********',2X,"
     "'**********  **********')";
 
-void WriteTableMTitle(text::TextOut& out) {
-  out.Write("(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
-}
+// The other report layouts of this file, as the report writes them.
+constexpr std::string_view kTableMTitle =
+    "(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')";
+constexpr std::string_view kLocalSystemHeading =
+    "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
+    "'---------------------------------------',/)";
+constexpr std::string_view kLocalDisplacementColumns =
+    "(/,5X,' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,"
+    "'ROT. y,',A3,3X,'ROT. z,',A3,2X)";
+constexpr std::string_view kLocalForceColumns =
+    "(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,"
+    "'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)";
+constexpr std::string_view kGlobalSystemHeading =
+    "(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
+    "'---------------------------------------',/)";
+constexpr std::string_view kGlobalDisplacementColumns =
+    "(/,5X,' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,"
+    "'ROT. Y,',A3,3X,'ROT. Z,',A3,2X)";
+constexpr std::string_view kGlobalForceColumns =
+    "(/,5X,' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,2X,'MOM X,',A3,A1,A2,1X,"
+    "'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2)";
+constexpr std::string_view kStressColumn = "(/,5X,'STR,',A3,A1,A2,A2,A1)";
+constexpr std::string_view kTableMTitleInData = "('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')";
+constexpr std::string_view kPileGroupTitle = "(/,/,7X,'* PILE GROUP *',I6)";
+constexpr std::string_view kTopValuesTitle =
+    "(/,/,8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)";
+constexpr std::string_view kLateralEffectsTitle =
+    "(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)";
+constexpr std::string_view kPileGroupInData = "('* PILE GROUP *',I6)";
+constexpr std::string_view kGlobalTopInData = "(7X,'* PILE TOP DISP. AND REACT. GLOBAL')";
+constexpr std::string_view kLocalTopInData = "(7X,'* PILE TOP DISP. AND REACT. LOCAL')";
+constexpr std::string_view kLateralEffectsInData =
+    "(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')";
+
+constexpr std::string_view kLayouts[] = {kAlongPileHeadingWithRatios,
+                                         kAlongPileHeading,
+                                         kTableMTitle,
+                                         kLocalSystemHeading,
+                                         kLocalDisplacementColumns,
+                                         kLocalForceColumns,
+                                         kGlobalSystemHeading,
+                                         kGlobalDisplacementColumns,
+                                         kGlobalForceColumns,
+                                         kStressColumn,
+                                         kTableMTitleInData,
+                                         kPileGroupTitle,
+                                         kTopValuesTitle,
+                                         kLateralEffectsTitle,
+                                         kPileGroupInData,
+                                         kGlobalTopInData,
+                                         kLocalTopInData,
+                                         kLateralEffectsInData};
+
+void WriteTableMTitle(text::TextOut& out) { out.Write(kTableMTitle); }
 
 // A line of the pile-top blocks of the output report: 3 blanks, then the values.
 void WriteTopValues(text::TextOut& out, std::span<const double> values) {
@@ -56,34 +108,18 @@ void WriteTopBlock(run::Run& run, const PileTopValues& values, bool local) {
   const std::string& r = u.RotUnit;
   const std::string& f = u.ForceUnit3;
   if (local) {
-    out.Write(
-        "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
-        "'---------------------------------------',/)");
-    out.Write(
-        "(/,5X,' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,"
-        "'ROT. y,',A3,3X,'ROT. z,',A3,2X)",
-        l, l, l, r, r, r);
+    out.Write(kLocalSystemHeading);
+    out.Write(kLocalDisplacementColumns, l, l, l, r, r, r);
     WriteTopValues(out, values.displacement);
-    out.Write(
-        "(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,"
-        "'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)",
-        f, f, f, moment, moment, moment);
+    out.Write(kLocalForceColumns, f, f, f, moment, moment, moment);
   } else {
-    out.Write(
-        "(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
-        "'---------------------------------------',/)");
-    out.Write(
-        "(/,5X,' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,"
-        "'ROT. Y,',A3,3X,'ROT. Z,',A3,2X)",
-        l, l, l, r, r, r);
+    out.Write(kGlobalSystemHeading);
+    out.Write(kGlobalDisplacementColumns, l, l, l, r, r, r);
     WriteTopValues(out, values.displacement);
-    out.Write(
-        "(/,5X,' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,2X,'MOM X,',A3,A1,A2,1X,"
-        "'MOM Y,',A3,A1,A2,1X,'MOM Z,',A3,A1,A2)",
-        f, f, f, moment, moment, moment);
+    out.Write(kGlobalForceColumns, f, f, f, moment, moment, moment);
   }
   WriteTopValues(out, values.force);
-  out.Write("(/,5X,'STR,',A3,A1,A2,A2,A1)", StressPieces(u));
+  out.Write(kStressColumn, StressPieces(u));
   const double stress[1] = {values.stress};
   WriteTopValues(out, stress);
 }
@@ -113,18 +149,20 @@ void WriteTopData(text::TextOut& data, const PileTopValues& v, TableForm form) {
 
 }  // namespace
 
+text::LayoutSpan PileSectionLayouts() { return kLayouts; }
+
 void WriteTableMHeading(run::Run& run, int32_t print_option) {
   if (print_option != 0) {
     WriteTableMTitle(run.output_report);
     WriteTableMTitle(run.summary);
   }
-  run.results_data.Write("('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+  run.results_data.Write(kTableMTitleInData);
 }
 
 void WriteTableMHeadingEverywhere(run::Run& run) {
   WriteTableMTitle(run.output_report);
   WriteTableMTitle(run.summary);
-  run.results_data.Write("('* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+  run.results_data.Write(kTableMTitleInData);
 }
 
 int32_t PrintedNodeStep(int32_t print_interval, int32_t increments) {
@@ -153,13 +191,13 @@ void WritePileSection(run::Run& run, const PileSection& section, TableForm form,
   // Output report.
   text::TextOut& out = run.output_report;
   if (controls.print_option > 0) {
-    out.Write("(/,/,7X,'* PILE GROUP *',I6)", section.pile);
-    out.Write("(/,/,8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)");
+    out.Write(kPileGroupTitle, section.pile);
+    out.Write(kTopValuesTitle);
     WriteTopBlock(run, section.global, false);
     WriteTopBlock(run, section.local, true);
   }
   if (controls.print_option > 1 && node_count > 0) {
-    out.Write("(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");
+    out.Write(kLateralEffectsTitle);
     WriteAlongPileHeading(run, out, controls.combination);
     const int32_t step = PrintedNodeStep(controls.print_interval, increments);
     for (int32_t k = 0; k <= increments; k += step) {
@@ -174,12 +212,12 @@ void WritePileSection(run::Run& run, const PileSection& section, TableForm form,
 
   // Results data file.
   text::TextOut& data = run.results_data;
-  data.Write("('* PILE GROUP *',I6)", section.pile);
-  data.Write("(7X,'* PILE TOP DISP. AND REACT. GLOBAL')");
+  data.Write(kPileGroupInData, section.pile);
+  data.Write(kGlobalTopInData);
   WriteTopData(data, section.global, form);
-  data.Write("(7X,'* PILE TOP DISP. AND REACT. LOCAL')");
+  data.Write(kLocalTopInData);
   WriteTopData(data, section.local, form);
-  data.Write("(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
+  data.Write(kLateralEffectsInData);
   const bool resultants = form == TableForm::kEnvelope;
   if (resultants && section.resultants.size() != node_count) {
     throw std::invalid_argument("WritePileSection: the envelope form needs the resultants of " +

@@ -6,37 +6,80 @@
 
 #include "report/pile_results_work.h"
 #include "report/plane_values.h"
+#include "report/report_layouts.h"
 #include "report/unit_pieces.h"
 #include "run/report_cells.h"
 
 namespace korva::report {
 namespace {
 
-constexpr const char* kGlobalDisplacementHeading =
+// The report layouts of this file, as the report writes them: the tables of row extremes in
+// the output summary file.
+constexpr std::string_view kGlobalDisplacementHeading =
     "(/,6X,' PILE GROUP ',' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'ROT. Z,',A3,2X,/,7X,'**********',"
     "2X,'***********',2X,'***********',2X,'***********')";
-constexpr const char* kGlobalForceHeading =
+constexpr std::string_view kGlobalForceHeading =
     "(/,6X,' PILE GROUP ',' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'MOM Z,',A3,A1,A2,2X,'STRESS,',A3,"
     "A1,A2,A2,A1,/,7X,'**********',2X,'***********',2X,'***********',2X,'************',2X,"
     "'****************')";
-constexpr const char* kLocalDisplacementHeading =
+constexpr std::string_view kLocalDisplacementHeading =
     "(/,6X,' PILE GROUP ',' DISP. x,',A2,3X,'DISP. y,',A2,3X,'ROT. z,',A3,2X,/,7X,'**********',"
     "2X,'***********',2X,'***********',2X,'***********')";
-constexpr const char* kLocalForceHeading =
+constexpr std::string_view kLocalForceHeading =
     "(/,6X,' PILE GROUP ','  AXIAL,',A3,3X,'LAT. y,',A3,3X,'MOM z,',A3,A1,A2,2X,'STRESS,',A3,"
     "A1,A2,A2,A1,/,7X,'**********',2X,'***********',2X,'***********',2X,'************',2X,"
     "'****************')";
-constexpr const char* kAlongPileHeadingWithRatios =
+constexpr std::string_view kAlongPileHeadingWithRatios =
     "(/,7X,'PILE',3X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',5X,'TOTAL',5X,"
     "'FLEXURAL',1X,/,51X,'REACTION',6X,'STRESS',4X,'RIGIDITY',3X,'BEND. D/C     SHEAR D/C',/,"
     "9X,2X,7X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,"
     "'*****',1X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,"
     "'***********',1X,'***********',1X,'***********',1X,'***********')";
-constexpr const char* kAlongPileHeading =
+constexpr std::string_view kAlongPileHeading =
     "(/,7X,'PILE',3X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',4X,'TOTAL',5X,"
     "'FLEXURAL',1X,/,51X,'REACTION',5X,'STRESS',4X,'RIGIDITY',/,9X,2X,7X,A2,8X,A3,A1,A2,7X,A3,"
     "8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,7X,'*****',1X,'***********',1X,"
     "'***********',1X,'***********',1X,'***********',1X,'***********',1X,'***********')";
+constexpr std::string_view kTopDisplacementsTitle = "(7X,'* PILE TOP DISPLACEMENTS *')";
+constexpr std::string_view kTopReactionsTitle = "(/,7X,'* PILE TOP REACTIONS *')";
+constexpr std::string_view kMinimumLabel = "('  MINIMUM ')\\";
+constexpr std::string_view kMaximumLabel = "('  MAXIMUM ')\\";
+constexpr std::string_view kTopExtremeRows = "(7X,'  Pile G. ',2X,6(I6,7X),I8)";
+constexpr std::string_view kMaximaTitle = "(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')";
+constexpr std::string_view kMinimaTitle = "(/,7X,'* MINIMUM VALUES AND LOCATIONS *')";
+constexpr std::string_view kDepthLabel = "(A5)\\";
+constexpr std::string_view kMaxLabel = "('Max.')\\";
+constexpr std::string_view kMinLabel = "('Min.')\\";
+constexpr std::string_view kAlongPileExtremeRows = "(7X,'Pile ',2X,13(I6,6X),I8)";
+constexpr std::string_view kGlobalSystemHeading =
+    "(/,/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
+    "'---------------------------------------',/)";
+constexpr std::string_view kLocalSystemHeading =
+    "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
+    "'---------------------------------------',/)";
+constexpr std::string_view kLateralEffectsHeading =
+    "(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')";
+
+constexpr std::string_view kLayouts[] = {kGlobalDisplacementHeading,
+                                         kGlobalForceHeading,
+                                         kLocalDisplacementHeading,
+                                         kLocalForceHeading,
+                                         kAlongPileHeadingWithRatios,
+                                         kAlongPileHeading,
+                                         kTopDisplacementsTitle,
+                                         kTopReactionsTitle,
+                                         kMinimumLabel,
+                                         kMaximumLabel,
+                                         kTopExtremeRows,
+                                         kMaximaTitle,
+                                         kMinimaTitle,
+                                         kDepthLabel,
+                                         kMaxLabel,
+                                         kMinLabel,
+                                         kAlongPileExtremeRows,
+                                         kGlobalSystemHeading,
+                                         kLocalSystemHeading,
+                                         kLateralEffectsHeading};
 
 // The smallest and the largest value of each column over the rows, with the row holding it.
 struct ColumnExtremes {
@@ -98,19 +141,19 @@ void WriteTopTable(run::Run& run, int32_t rows, TopRecord which) {
   const std::string& f = u.ForceUnit3;
   switch (which) {
     case TopRecord::kGlobalDisplacement:
-      out.Write("(7X,'* PILE TOP DISPLACEMENTS *')");
+      out.Write(kTopDisplacementsTitle);
       out.Write(kGlobalDisplacementHeading, l, l, r);
       break;
     case TopRecord::kGlobalForce:
-      out.Write("(/,7X,'* PILE TOP REACTIONS *')");
+      out.Write(kTopReactionsTitle);
       out.Write(kGlobalForceHeading, f, f, MomentPieces(u), StressPieces(u));
       break;
     case TopRecord::kLocalDisplacement:
-      out.Write("(7X,'* PILE TOP DISPLACEMENTS *')");
+      out.Write(kTopDisplacementsTitle);
       out.Write(kLocalDisplacementHeading, l, l, r);
       break;
     case TopRecord::kLocalForce:
-      out.Write("(/,7X,'* PILE TOP REACTIONS *')");
+      out.Write(kTopReactionsTitle);
       out.Write(kLocalForceHeading, f, f, MomentPieces(u), StressPieces(u));
       break;
   }
@@ -130,22 +173,21 @@ void WriteTopTable(run::Run& run, int32_t rows, TopRecord which) {
   if (records.empty()) return;
   run::WriteBlanks(out, 6);
   run::EndLine(out);
-  const char* const labels[2] = {"('  MINIMUM ')\\", "('  MAXIMUM ')\\"};
+  const std::string_view labels[2] = {kMinimumLabel, kMaximumLabel};
   for (int side = 0; side < 2; ++side) {
     run::WriteBlanks(out, 7);
     out.Write(labels[side]);
     run::WriteBlanks(out, 2);
     WriteValues(out, side == 0 ? extremes.min : extremes.max);
     run::EndLine(out);
-    out.Write("(7X,'  Pile G. ',2X,6(I6,7X),I8)", side == 0 ? extremes.min_row : extremes.max_row);
+    out.Write(kTopExtremeRows, side == 0 ? extremes.min_row : extremes.max_row);
   }
 }
 
 void WriteAlongPileTable(run::Run& run, int32_t rows, bool combination, bool maxima) {
   text::TextOut& out = run.summary;
   const model::UnitLabels& u = run.model.units;
-  out.Write(maxima ? "(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')"
-                   : "(/,7X,'* MINIMUM VALUES AND LOCATIONS *')");
+  out.Write(maxima ? kMaximaTitle : kMinimaTitle);
   out.Write(combination ? kAlongPileHeadingWithRatios : kAlongPileHeading, u.LengthUnit,
             MomentPieces(u), u.ForceUnit3, PerLengthPieces(u), StressPieces(u), RigidityPieces(u));
 
@@ -164,7 +206,7 @@ void WriteAlongPileTable(run::Run& run, int32_t rows, bool combination, bool max
     for (double v : values) run::WriteRealCell(out, 12, 4, v);
     run::EndLine(out);
     run::WriteBlanks(out, 6);
-    out.Write("(A5)\\", maxima ? rec.maxima_depth_label : rec.minima_depth_label);
+    out.Write(kDepthLabel, maxima ? rec.maxima_depth_label : rec.minima_depth_label);
     run::WriteBlanks(out, 3);
     for (double x : depths) {
       run::WriteRealCell(out, 10, 4, x);
@@ -177,28 +219,26 @@ void WriteAlongPileTable(run::Run& run, int32_t rows, bool combination, bool max
   run::WriteBlanks(out, 6);
   run::EndLine(out);
   run::WriteBlanks(out, 7);
-  out.Write(maxima ? "('Max.')\\" : "('Min.')\\");
+  out.Write(maxima ? kMaxLabel : kMinLabel);
   run::WriteBlanks(out, 1);
   for (double v : maxima ? extremes.max : extremes.min) run::WriteRealCell(out, 12, 4, v);
   run::EndLine(out);
-  out.Write("(7X,'Pile ',2X,13(I6,6X),I8)", maxima ? extremes.max_row : extremes.min_row);
+  out.Write(kAlongPileExtremeRows, maxima ? extremes.max_row : extremes.min_row);
 }
 
 }  // namespace
 
+text::LayoutSpan PlaneExtremeTablesLayouts() { return kLayouts; }
+
 void WritePlaneExtremeTables(run::Run& run, int32_t number_of_rows, bool combination) {
   text::TextOut& out = run.summary;
-  out.Write(
-      "(/,/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
-      "'---------------------------------------',/)");
+  out.Write(kGlobalSystemHeading);
   WriteTopTable(run, number_of_rows, TopRecord::kGlobalDisplacement);
   WriteTopTable(run, number_of_rows, TopRecord::kGlobalForce);
-  out.Write(
-      "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
-      "'---------------------------------------',/)");
+  out.Write(kLocalSystemHeading);
   WriteTopTable(run, number_of_rows, TopRecord::kLocalDisplacement);
   WriteTopTable(run, number_of_rows, TopRecord::kLocalForce);
-  out.Write("(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
+  out.Write(kLateralEffectsHeading);
   WriteAlongPileTable(run, number_of_rows, combination, false);
   WriteAlongPileTable(run, number_of_rows, combination, true);
 }

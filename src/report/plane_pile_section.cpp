@@ -9,23 +9,73 @@
 #include "model/capacities.h"
 #include "report/pile_results_work.h"
 #include "report/pile_section.h"
+#include "report/report_layouts.h"
 #include "report/unit_pieces.h"
 #include "run/report_cells.h"
 
 namespace korva::report {
 namespace {
 
-constexpr const char* kAlongPileHeading =
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kAlongPileHeading =
     "(/,9X,'X',2X,'DEFLECTION',4X,'MOMENT',5X,'SHEAR',5X,' SOIL   ',4X,'TOTAL',4X,'FLEXURAL',"
     "1X,/,46X,'REACTION',5X,'STRESS',3X,'RIGIDITY',/,8X,A2,6X,A2,8X,A3,A1,A2,6X,A3,6X,A3,A1,A2,"
     "4X,A3,A1,A2,A2,A1,2X,A3,A1,A2,A2,A1,/,6X,'*****',1X,'**********',1X,'**********',1X,"
     "'**********',1X,'**********',1X,'**********',1X,'**********')";
-constexpr const char* kAlongPileHeadingWithRatios =
+constexpr std::string_view kAlongPileHeadingWithRatios =
     "(/,9X,'  X   ',5X,'DEFLECTION',4X,'MOMENT',6X,'SHEAR',7X,' SOIL   ',4X,'TOTAL',5X,"
     "'FLEXURAL',1X,/,56X,'REACTION',6X,'STRESS',4X,'RIGIDITY',3X,'BEND. D/C     SHEAR D/C',/,"
     "10X,A2,12X,A2,8X,A3,A1,A2,7X,A3,8X,A3,A1,A2,4X,A3,A1,A2,A2,A1,3X,A3,A1,A2,A2,A1,/,8X,"
     "'******',5X,'***********',1X,'***********',1X,'***********',1X,'***********',1X,"
     "'***********',1X,'***********',1X,'***********',1X,'***********')";
+constexpr std::string_view kLocalSystemHeading =
+    "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
+    "'---------------------------------------',/)";
+constexpr std::string_view kGlobalSystemHeading =
+    "(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
+    "'---------------------------------------',/)";
+constexpr std::string_view kTopColumns =
+    "(8X,'XDISPL,',A2,3X,'YDISPL,',A2,5X,'SLOPE',5X,'AXIAL,',A3,4X,'LAT,',A3,4X,'BM,',A3,A1,"
+    "A2,3X,'STRESS,',A3,A1,A2,A2,A1,/)";
+constexpr std::string_view kRowTitle = "(/,/,7X,'* PILE GROUP *',I3)";
+constexpr std::string_view kTopValuesTitle =
+    "(/,/,7X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)";
+constexpr std::string_view kEnvelopeRowTitle = "(/,/,7X,'* PILE GROUP *',I6)";
+constexpr std::string_view kEnvelopeTopValuesTitle =
+    "(/,/,8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)";
+constexpr std::string_view kRowInData = "('* PILE GROUP *',I6)";
+constexpr std::string_view kGlobalTopInData = "(7X,'* PILE TOP DISP. AND REACT. GLOBAL')";
+constexpr std::string_view kLocalTopInData = "(7X,'* PILE TOP DISP. AND REACT. LOCAL')";
+constexpr std::string_view kLateralEffectsInData =
+    "(7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')";
+constexpr std::string_view kEnvelopeLateralEffectsInData =
+    "(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')";
+constexpr std::string_view kLateralEffectsTitle =
+    "(/,/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)";
+constexpr std::string_view kEnvelopeLateralEffectsTitle =
+    "(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)";
+constexpr std::string_view kIterationsInReport = "(/,5X,'NUMBER OF ITERATIONS IN LLP = ',I5)";
+constexpr std::string_view kIterationsInRuntime =
+    "(5X,'NUMBER OF ITERATIONS IN LLP = ',I4,' (PILE No ',I4,')')";
+
+constexpr std::string_view kLayouts[] = {kAlongPileHeading,
+                                         kAlongPileHeadingWithRatios,
+                                         kLocalSystemHeading,
+                                         kGlobalSystemHeading,
+                                         kTopColumns,
+                                         kRowTitle,
+                                         kTopValuesTitle,
+                                         kEnvelopeRowTitle,
+                                         kEnvelopeTopValuesTitle,
+                                         kRowInData,
+                                         kGlobalTopInData,
+                                         kLocalTopInData,
+                                         kLateralEffectsInData,
+                                         kEnvelopeLateralEffectsInData,
+                                         kLateralEffectsTitle,
+                                         kEnvelopeLateralEffectsTitle,
+                                         kIterationsInReport,
+                                         kIterationsInRuntime};
 
 // Values of a printed node smaller than this in magnitude enter the extremes and the envelopes
 // as this value.
@@ -39,18 +89,12 @@ void WriteTopBlock(run::Run& run, const PlaneTopValues& v, bool local) {
   text::TextOut& out = run.output_report;
   const model::UnitLabels& u = run.model.units;
   if (local) {
-    out.Write(
-        "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
-        "'---------------------------------------',/)");
+    out.Write(kLocalSystemHeading);
   } else {
-    out.Write(
-        "(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,"
-        "'---------------------------------------',/)");
+    out.Write(kGlobalSystemHeading);
   }
-  out.Write(
-      "(8X,'XDISPL,',A2,3X,'YDISPL,',A2,5X,'SLOPE',5X,'AXIAL,',A3,4X,'LAT,',A3,4X,'BM,',A3,A1,"
-      "A2,3X,'STRESS,',A3,A1,A2,A2,A1,/)",
-      u.LengthUnit, u.LengthUnit, u.ForceUnit3, u.ForceUnit3, MomentPieces(u), StressPieces(u));
+  out.Write(kTopColumns, u.LengthUnit, u.LengthUnit, u.ForceUnit3, u.ForceUnit3, MomentPieces(u),
+            StressPieces(u));
   run::WriteBlanks(out, 6);
   for (double d : v.displacement) run::WriteRealCell(out, 12, 4, d);
   for (double f : v.force) run::WriteRealCell(out, 12, 4, f);
@@ -84,6 +128,8 @@ void WriteTopData(text::TextOut& data, const PlaneTopValues& v, TableForm form) 
 
 }  // namespace
 
+text::LayoutSpan PlanePileSectionLayouts() { return kLayouts; }
+
 void WritePlaneAlongPileHeading(run::Run& run, text::TextOut& out, bool combination) {
   const model::UnitLabels& u = run.model.units;
   out.Write(combination ? kAlongPileHeadingWithRatios : kAlongPileHeading, u.LengthUnit,
@@ -102,24 +148,23 @@ void WritePlaneRowSection(run::Run& run, const PlaneRowSection& section, TableFo
 
   if (controls.print_option >= 1) {
     if (ordinary) {
-      out.Write("(/,/,7X,'* PILE GROUP *',I3)", section.row);
-      out.Write("(/,/,7X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)");
+      out.Write(kRowTitle, section.row);
+      out.Write(kTopValuesTitle);
     } else {
-      out.Write("(/,/,7X,'* PILE GROUP *',I6)", section.row);
-      out.Write("(/,/,8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)");
+      out.Write(kEnvelopeRowTitle, section.row);
+      out.Write(kEnvelopeTopValuesTitle);
     }
     WriteTopBlock(run, section.global, false);
     WriteTopBlock(run, section.local, true);
   }
-  data.Write("('* PILE GROUP *',I6)", section.row);
-  data.Write("(7X,'* PILE TOP DISP. AND REACT. GLOBAL')");
+  data.Write(kRowInData, section.row);
+  data.Write(kGlobalTopInData);
   WriteTopData(data, section.global, form);
-  data.Write("(7X,'* PILE TOP DISP. AND REACT. LOCAL')");
+  data.Write(kLocalTopInData);
   WriteTopData(data, section.local, form);
   WritePlaneTopRecords(pile_results_work, section.row, section.global, section.local);
 
-  data.Write(ordinary ? "(7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')"
-                      : "(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
+  data.Write(ordinary ? kLateralEffectsInData : kEnvelopeLateralEffectsInData);
   for (size_t k = 0; k < node_count; ++k) {
     run::WriteBlanks(data, 5);
     run::WriteRealCell(data, 13, 8, static_cast<double>(k) * section.h);
@@ -129,8 +174,7 @@ void WritePlaneRowSection(run::Run& run, const PlaneRowSection& section, TableFo
   }
 
   if (controls.print_option >= 2 && node_count > 0) {
-    out.Write(ordinary ? "(/,/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)"
-                       : "(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");
+    out.Write(ordinary ? kLateralEffectsTitle : kEnvelopeLateralEffectsTitle);
     WritePlaneAlongPileHeading(run, out, controls.combination);
     const int32_t step = PrintedNodeStep(controls.print_interval, increments);
     for (int32_t k = 0; k <= increments; k += step) {
@@ -178,9 +222,8 @@ bool WritePlanePrintPass(run::Run& run, const PlaneRowPrintInput& row,
       }
       if (step == 0) break;
     }
-    run.output_report.Write("(/,5X,'NUMBER OF ITERATIONS IN LLP = ',I5)", row.iterations);
-    run.runtime.Write("(5X,'NUMBER OF ITERATIONS IN LLP = ',I4,' (PILE No ',I4,')')",
-                      row.iterations, row.row);
+    run.output_report.Write(kIterationsInReport, row.iterations);
+    run.runtime.Write(kIterationsInRuntime, row.iterations, row.row);
   }
 
   WritePlaneAlongPileExtremes(run, pile_results_work, row.row, nodes, row.h);

@@ -8,6 +8,7 @@
 #include "soil/criterion_common.h"
 #include "soil/equivalent_depth.h"
 #include "soil/sand_curve.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -20,6 +21,21 @@ constexpr double kGroundAboveHead = double(-1.0e-5f);
 constexpr double kStaticASlope = double(0.8f);
 constexpr double kDeepA = double(0.9f);
 
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kZeroFrictionWarning =
+    "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE "
+    "IS 0 FOR SAND ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND "
+    "RUN IT AGAIN.')";
+constexpr std::string_view kCurveHeading =
+    "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'PCT',7X,'PCD',/,"
+    "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
+    "/,37X,A2,16X,A3,A1,A2)";
+constexpr std::string_view kReportPoint = "(21X,2E20.3)";
+constexpr std::string_view kPlotPoint = "(1P,2(2X,G15.8))";
+
+constexpr std::string_view kLayouts[] = {kZeroFrictionWarning, kCurveHeading, kReportPoint,
+                                         kPlotPoint};
+
 class ApiSand : public PyCriterion {
  public:
   DepthRule Depth() const override { return DepthRule::kEquivalentApi; }
@@ -30,12 +46,9 @@ class ApiSand : public PyCriterion {
     env.SetMinDeflection(kMinDeflectionReset);
     // A sand without friction has no curve: refused at the first node of the layer as at any
     // other.
-    if (const int32_t status = ReadFrictionalSoil(
-            env, site, soil_,
-            "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE "
-            "IS 0 FOR SAND ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND "
-            "RUN IT AGAIN.')",
-            "THE FRICTION ANGLE OF THE API SAND IS 0", run::kStatusApiSandZeroFriction);
+    if (const int32_t status = ReadFrictionalSoil(env, site, soil_, kZeroFrictionWarning,
+                                                  "THE FRICTION ANGLE OF THE API SAND IS 0",
+                                                  run::kStatusApiSandZeroFriction);
         status != 0) {
       return status;
     }
@@ -98,18 +111,14 @@ class ApiSand : public PyCriterion {
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const model::UnitLabels& u = env.model.units;
     const double pi = 2.0 * std::asin(1.0);
-    env.Report(
-        "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'PCT',7X,'PCD',/,"
-        "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
-        "/,37X,A2,16X,A3,A1,A2)",
-        u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi,
-        soil_.gamma, a_, 0.0, pct_, pcd_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
-        u.LengthUnit);
+    env.Report(kCurveHeading, u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
+               u.LengthUnit, model::kLabelPower, model::kLabelThree, site.z, site.b,
+               wedge_.phi * 180.0 / pi, soil_.gamma, a_, 0.0, pct_, pcd_, u.LengthUnit,
+               u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
   }
 
-  const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
-  const char* PlotPointLayout() const override { return "(1P,2(2X,G15.8))"; }
+  std::string_view ReportPointLayout() const override { return kReportPoint; }
+  std::string_view PlotPointLayout() const override { return kPlotPoint; }
 
  private:
   bool static_ = true;
@@ -120,6 +129,8 @@ class ApiSand : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan ApiSandLayouts() { return kLayouts; }
 
 double ApiSandCurve::Resistance(double y, const CurveInputs& /*in*/) const {
   if (zz < kAtSurface || !(pu > 0.0) || !(kx > 0.0)) return 0.0;

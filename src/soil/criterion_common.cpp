@@ -1,8 +1,28 @@
 #include "soil/criterion_common.h"
 
 #include "model/input_location.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
+
+namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kStoppedOnErrorStream =
+    "(1X,A,': SOIL LAYER',I3,' (',A,'), MET BY ',A,' AT X =',1P,E12.4,': ',A)";
+constexpr std::string_view kWidthWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'SOIL LAYER',I3,': ',A,/,5X,'AT X =',1P,E12.4,"
+    "' THE ',A,' WIDTH IS',E12.4,/,5X,'IT MUST BE POSITIVE TO FORM THE P-Y CURVE.',"
+    "' PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')";
+constexpr std::string_view kWidthOnErrorStream =
+    "(1X,A,': ',A,', SOIL LAYER',I3,' (',A,'), AT X =',1P,E12.4,': THE ',A,"
+    "' WIDTH IS',E11.4,', FROM ',A,'; IT MUST BE POSITIVE TO FORM A P-Y CURVE')";
+
+constexpr std::string_view kLayouts[] = {kStoppedOnErrorStream, kWidthWarning, kWidthOnErrorStream};
+
+}  // namespace
+
+text::LayoutSpan CriterionCommonLayouts() { return kLayouts; }
 
 std::string SoilLayerRecord(const CriterionEnv& env, int32_t layer) {
   const auto& layers = env.model.soil_layers;
@@ -46,33 +66,26 @@ std::string WidthRecord(const CriterionEnv& env, const NodeSite& site) {
   return text;
 }
 
-int32_t StopCriterion(CriterionEnv& env, const NodeSite& site, const char* layout, const char* what,
-                      int32_t status) {
+int32_t StopCriterion(CriterionEnv& env, const NodeSite& site, std::string_view layout,
+                      const char* what, int32_t status) {
   env.out.Write(run::kToReport | run::kToRuntime, layout);
   env.out.FlushRuntime();
-  env.out.Write(run::kToErrorStream,
-                "(1X,A,': SOIL LAYER',I3,' (',A,'), MET BY ',A,' AT X =',1P,E12.4,': ',A)",
-                SoilLayerRecord(env, site.layer), site.layer,
-                SoilTypeText(env.profile.soil_type[site.layer]), PileGroupRecord(env), site.x,
-                what);
+  env.out.Write(run::kToErrorStream, kStoppedOnErrorStream, SoilLayerRecord(env, site.layer),
+                site.layer, SoilTypeText(env.profile.soil_type[site.layer]), PileGroupRecord(env),
+                site.x, what);
   return status;
 }
 
 int32_t CheckWidth(CriterionEnv& env, const NodeSite& site) {
   if (site.b > 0.0) return 0;
-  const char* layout =
-      "(/,29X,'**** WARNING ****',/,5X,'SOIL LAYER',I3,': ',A,/,5X,'AT X =',1P,E12.4,"
-      "' THE ',A,' WIDTH IS',E12.4,/,5X,'IT MUST BE POSITIVE TO FORM THE P-Y CURVE.',"
-      "' PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')";
   const char* type = SoilTypeText(env.profile.soil_type[site.layer]);
   const char* owner = site.cap_level ? "CAP" : "PILE";
-  env.out.Write(run::kToReport | run::kToRuntime, layout, site.layer, type, site.x, owner, site.b);
+  env.out.Write(run::kToReport | run::kToRuntime, kWidthWarning, site.layer, type, site.x, owner,
+                site.b);
   env.out.FlushRuntime();
-  env.out.Write(run::kToErrorStream,
-                "(1X,A,': ',A,', SOIL LAYER',I3,' (',A,'), AT X =',1P,E12.4,': THE ',A,"
-                "' WIDTH IS',E11.4,', FROM ',A,'; IT MUST BE POSITIVE TO FORM A P-Y CURVE')",
-                SoilLayerRecord(env, site.layer), PileGroupRecord(env), site.layer, type, site.x,
-                owner, site.b, WidthRecord(env, site));
+  env.out.Write(run::kToErrorStream, kWidthOnErrorStream, SoilLayerRecord(env, site.layer),
+                PileGroupRecord(env), site.layer, type, site.x, owner, site.b,
+                WidthRecord(env, site));
   return run::kStatusPyWidthUndefined;
 }
 

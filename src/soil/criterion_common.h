@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "soil/criterion_protocol.h"
 
@@ -22,8 +23,8 @@ std::string WidthRecord(const CriterionEnv& env, const NodeSite& site);
 // Writes `layout` (a warning about the soil data) to the output report and the runtime file,
 // names the pile, the layer and X on the standard error stream with `what`, and returns `status`
 // so that the criterion can end with it.
-int32_t StopCriterion(CriterionEnv& env, const NodeSite& site, const char* layout, const char* what,
-                      int32_t status);
+int32_t StopCriterion(CriterionEnv& env, const NodeSite& site, std::string_view layout,
+                      const char* what, int32_t status);
 
 // The curves scale their deflections by the width at the node: a pile (or cap) width that is not
 // positive leaves no curve. Writes a warning naming the layer and X and returns

@@ -3,8 +3,21 @@
 #include <cmath>
 
 #include "soil/plot_lines.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
+
+namespace {
+
+// The point lines of a printed curve, for the criteria that keep the frame's layouts.
+constexpr std::string_view kReportPoint = "(1X,20X,2F20.3)";
+constexpr std::string_view kPlotPoint = "(1P,2(1X,G15.8))";
+
+constexpr std::string_view kLayouts[] = {kReportPoint, kPlotPoint};
+
+}  // namespace
+
+text::LayoutSpan CriterionProtocolLayouts() { return kLayouts; }
 
 double CriterionEnv::Strength(double x, int32_t& status) const {
   return StrengthAt(out, profile, x, status);
@@ -31,6 +44,9 @@ void CriterionEnv::SetMinDeflection(double value) const {
   state.effect.SetMinDeflection(value);
   state.curves.RecordMinDeflection(value);
 }
+
+std::string_view PyCriterion::ReportPointLayout() const { return kReportPoint; }
+std::string_view PyCriterion::PlotPointLayout() const { return kPlotPoint; }
 
 void PyCriterion::PrintedPoint(const CriterionEnv& env, const NodeSite& site, double y, double p,
                                double& y_out, double& p_out) const {

@@ -149,8 +149,8 @@ class PyCriterion {
   virtual void BeforePrintedPoint(CriterionEnv& /*env*/, int32_t /*i*/, double /*y*/,
                                   double /*p*/) {}
   // Layout of a point line in the output report and in the plot output file.
-  virtual const char* ReportPointLayout() const { return "(1X,20X,2F20.3)"; }
-  virtual const char* PlotPointLayout() const { return "(1P,2(1X,G15.8))"; }
+  virtual std::string_view ReportPointLayout() const;
+  virtual std::string_view PlotPointLayout() const;
   // The printed values of a point: y times ym and p times pm (both 1 in the cap-level pass).
   virtual void PrintedPoint(const CriterionEnv& env, const NodeSite& site, double y, double p,
                             double& y_out, double& p_out) const;

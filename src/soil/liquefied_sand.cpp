@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "soil/criterion_common.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -39,6 +40,19 @@ constexpr double kLimitSi = 15.0;       // kN/m
 constexpr double kLimitEnglish = 85.0;  // lb/in
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr double kListExponent = double(0.12800537f);  // 17 points from 1.343 mm to 150 mm
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCurveHeading =
+    "(/,/,7X,'p-y Curve Computed Using Liquefied Sand Criteria',/,7X,'Depth below ground "
+    "surface       = ',F12.3,1X,A2,/,7X,'Diameter                         = ',F12.3,1X,A2,"
+    "/,7X,'Gamma Avg                        = ',F12.5,1X,A3,A1,2A2,A1,/,7X,'Pu             "
+    "                  = ',F12.3,1X,A3,A1,A2,/,7X,'p-multiplier                     = ',"
+    "F12.5,/,7X,'y-multiplier                     = ',F12.5,/,/,'         y, ',A2,'       "
+    "     p, ',A3,A1,A2,/,7X,'------------    -------------')";
+constexpr std::string_view kReportPoint = "(F15.4,F17.3)";
+constexpr std::string_view kPlotPoint = "(7X,1P,2G20.8)";
+
+constexpr std::string_view kLayouts[] = {kCurveHeading, kReportPoint, kPlotPoint};
 
 class LiquefiedSand : public PyCriterion {
  public:
@@ -104,20 +118,14 @@ class LiquefiedSand : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const model::UnitLabels& u = env.model.units;
-    env.Report(
-        "(/,/,7X,'p-y Curve Computed Using Liquefied Sand Criteria',/,7X,'Depth below ground "
-        "surface       = ',F12.3,1X,A2,/,7X,'Diameter                         = ',F12.3,1X,A2,"
-        "/,7X,'Gamma Avg                        = ',F12.5,1X,A3,A1,2A2,A1,/,7X,'Pu             "
-        "                  = ',F12.3,1X,A3,A1,A2,/,7X,'p-multiplier                     = ',"
-        "F12.5,/,7X,'y-multiplier                     = ',F12.5,/,/,'         y, ',A2,'       "
-        "     p, ',A3,A1,A2,/,7X,'------------    -------------')",
-        site.z, u.LengthUnit, site.b, u.LengthUnit, gamma_, u.ForceUnit3, model::kLabelSlash,
-        u.LengthUnit, model::kLabelPower, model::kLabelThree, pu_, u.ForceUnit3, model::kLabelSlash,
-        u.LengthUnit, pm_, ym_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
+    env.Report(kCurveHeading, site.z, u.LengthUnit, site.b, u.LengthUnit, gamma_, u.ForceUnit3,
+               model::kLabelSlash, u.LengthUnit, model::kLabelPower, model::kLabelThree, pu_,
+               u.ForceUnit3, model::kLabelSlash, u.LengthUnit, pm_, ym_, u.LengthUnit, u.ForceUnit3,
+               model::kLabelSlash, u.LengthUnit);
   }
 
-  const char* ReportPointLayout() const override { return "(F15.4,F17.3)"; }
-  const char* PlotPointLayout() const override { return "(7X,1P,2G20.8)"; }
+  std::string_view ReportPointLayout() const override { return kReportPoint; }
+  std::string_view PlotPointLayout() const override { return kPlotPoint; }
 
  private:
   int32_t units_code_ = 1;
@@ -130,6 +138,8 @@ class LiquefiedSand : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan LiquefiedSandLayouts() { return kLayouts; }
 
 double LiquefiedSandCurve::Fitted(double y) const {
   if (english) return a * std::pow(b_coef * kMmPerInch * y, c) * pd * kLbPerInPerKnPerM;

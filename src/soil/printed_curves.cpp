@@ -4,6 +4,7 @@
 #include <string>
 
 #include "run/run.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -13,35 +14,42 @@ namespace {
 // above the ground line: the soil there gives no curve.
 constexpr double kGroundLineDepth = kSurfaceDepth;
 
-const char* const kTableStartReport =
+// The report layouts of this file: the table of printed curves in the output report and in the
+// plot output file.
+constexpr std::string_view kTableStartReport =
     "(/,/,5X,'* GENERATED P-Y CURVES *',/,/,5X,'NUMBER OF CURVES  :',I5)";
-const char* const kTableStartPlot = "(5X,'* GENERATED P-Y CURVES *',/,5X,I5)";
-const char* const kOnlyOneAtCapLevel =
+constexpr std::string_view kTableStartPlot = "(5X,'* GENERATED P-Y CURVES *',/,5X,I5)";
+constexpr std::string_view kOnlyOneAtCapLevel =
     "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,1X,A2,"
     "/,/,9X,'CURVE NOT GENERATED SINCE ONLY ONE CURVE ',/,9X,'AT PILE CAP LEVEL CAN BE PRINTED ')";
-const char* const kAtOrAboveGround =
+constexpr std::string_view kAtOrAboveGround =
     "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,"
     "'CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ',F10.2,1X,A2,',',/,9X,'IS ABOVE OR EQUAL TO "
     "THE SOIL GROUND ','FOR REQUIRED PILE, ',F10.2,1X,A2)";
-const char* const kAtOrAboveSoilTop =
+constexpr std::string_view kAtOrAboveSoilTop =
     "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,"
     "'CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ',F10.2,1X,A2,',',/,9X,'IS ABOVE OR EQUAL TO "
     "THE DEFINED SOIL TOP, ',F10.2,1X,A2)";
-const char* const kAtOrBelowSoilBottom =
+constexpr std::string_view kAtOrBelowSoilBottom =
     "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,"
     "'CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ',F10.2,1X,A2,',',/,9X,'IS BELOW OR EQUAL "
     "TO THE DEFINED SOIL BOTTOM, ',F10.2,1X,A2)";
-const char* const kInUserCurveLayer =
+constexpr std::string_view kInUserCurveLayer =
     "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,"
     "'CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ',F10.2,1X,A2,',',/,9X,'IS WITHIN LAYER ',"
     "I3,', WHICH IS SET AS USER DEFINED P-Y CURVES')";
-const char* const kCapLevelHeading =
+constexpr std::string_view kCapLevelHeading =
     "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,1X,A2,"
     "/,/,9X,'NUMBER OF POINTS ON CURVE =',I5)";
-const char* const kCurveHeading =
+constexpr std::string_view kCurveHeading =
     "(/,/,9X,'CURVE NUMBER              =',I5,/,/,9X,'PILE GROUP NUMBER         =',I5,/,/,9X,"
     "'DEPTH                     =',F10.2,1X,A2,/,/,9X,'NUMBER OF POINTS ON CURVE =',I5)";
-const char* const kPlotCurveLine = "(I5,I5,I5)";
+constexpr std::string_view kPlotCurveLine = "(I5,I5,I5)";
+
+constexpr std::string_view kLayouts[] = {kTableStartReport, kTableStartPlot,   kOnlyOneAtCapLevel,
+                                         kAtOrAboveGround,  kAtOrAboveSoilTop, kAtOrBelowSoilBottom,
+                                         kInUserCurveLayer, kCapLevelHeading,  kCurveHeading,
+                                         kPlotCurveLine};
 
 // The pile row g and its property are in the model, with a node spacing the dispatch can use.
 bool PileInModel(const model::ProjectModel& m, int32_t g) {
@@ -133,6 +141,8 @@ int32_t PrintCurve(const SoilInputs& in, const SoilCarryState& carried,
 }
 
 }  // namespace
+
+text::LayoutSpan PrintedCurvesLayouts() { return kLayouts; }
 
 std::vector<PrintRequestPlan> PlanPrintRequests(const SoilInputs& in) {
   const model::ProjectModel& m = in.model;

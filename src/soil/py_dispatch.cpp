@@ -7,6 +7,7 @@
 
 #include "run/run.h"
 #include "soil/criterion_protocol.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -24,6 +25,16 @@ int32_t RunWeakRock(CriterionEnv& env, int32_t layer);
 int32_t RunLiquefiedSand(CriterionEnv& env, int32_t layer);
 
 namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kBelowDeepestLayer =
+    "(/,/,/,5X,'**** FATAL ERROR ****',/,5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
+    "', EXTENDS BELOW THE',/,5X,'BOTTOM OF THE DEEPEST LAYER.')";
+constexpr std::string_view kBelowDeepestLayerOnErrorStream =
+    "(1X,'PILE GROUP',I5,': THE TIP AT X =',1P,G13.5,' LIES BELOW THE BOTTOM OF THE',"
+    "' DEEPEST SOIL LAYER, X =',G13.5)";
+
+constexpr std::string_view kLayouts[] = {kBelowDeepestLayer, kBelowDeepestLayerOnErrorStream};
 
 // The dispatch table: entry t runs the layers of SoilType t (entry 0 unused). A null entry is a
 // soil type whose criterion is not built.
@@ -81,6 +92,8 @@ const model::PileProperty* PropertyOf(const model::ProjectModel& model, const Pi
 }
 
 }  // namespace
+
+text::LayoutSpan PyDispatchLayouts() { return kLayouts; }
 
 LayerCriterion CriterionFor(int32_t soil_type) {
   if (soil_type < 1 || soil_type > kLastSoilType) soil_type = kSoftClay;
@@ -193,15 +206,10 @@ int32_t AssignNodesToLayers(const SoilInputs& in, DispatchState& s, run::Message
   for (int32_t j = 2; j <= s.nn; ++j) {
     if (s.node_x[j] > prof.xb[nl]) {
       const std::string& lu3 = in.model.units.LengthUnit3;
-      const char* layout =
-          "(/,/,/,5X,'**** FATAL ERROR ****',/,5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
-          "', EXTENDS BELOW THE',/,5X,'BOTTOM OF THE DEEPEST LAYER.')";
-      log.Write(run::kToReport | run::kToRuntime, layout, prop.length, lu3);
+      log.Write(run::kToReport | run::kToRuntime, kBelowDeepestLayer, prop.length, lu3);
       log.FlushRuntime();
-      log.Write(run::kToErrorStream,
-                "(1X,'PILE GROUP',I5,': THE TIP AT X =',1P,G13.5,' LIES BELOW THE BOTTOM OF THE',"
-                "' DEEPEST SOIL LAYER, X =',G13.5)",
-                s.pile.pile, s.node_x[s.nn], prof.xb[nl]);
+      log.Write(run::kToErrorStream, kBelowDeepestLayerOnErrorStream, s.pile.pile, s.node_x[s.nn],
+                prof.xb[nl]);
       return fatal_status;
     }
   }

@@ -10,10 +10,20 @@
 #include "soil/criterion_common.h"
 #include "soil/equivalent_depth.h"
 #include "soil/sand_curve.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
 namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCurveHeading =
+    "(/,11X,'DEPTH BELOW GS',6X,'DIAM',6X,'PHI',5X,'GAMMA',10X,'A',9X,'B',15X,'PCT',7X,"
+    "'PCD',/,17X,A2,13X,A2,13X,A3,A1,A2,A2,A1,/,10X,F10.2,5X,2F10.2,E10.2,2F10.2,10X,"
+    "2E10.2,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr std::string_view kReportPoint = "(21X,2F20.3)";
+
+constexpr std::string_view kLayouts[] = {kCurveHeading, kReportPoint};
 
 class Sand : public PyCriterion {
  public:
@@ -71,17 +81,13 @@ class Sand : public PyCriterion {
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const model::UnitLabels& u = env.model.units;
     const double pi = 2.0 * std::asin(1.0);
-    env.Report(
-        "(/,11X,'DEPTH BELOW GS',6X,'DIAM',6X,'PHI',5X,'GAMMA',10X,'A',9X,'B',15X,'PCT',7X,"
-        "'PCD',/,17X,A2,13X,A2,13X,A3,A1,A2,A2,A1,/,10X,F10.2,5X,2F10.2,E10.2,2F10.2,10X,"
-        "2E10.2,/,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)",
-        u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi,
-        soil_.gamma, a_, b_factor_, pst_, psd_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
-        u.LengthUnit);
+    env.Report(kCurveHeading, u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
+               u.LengthUnit, model::kLabelPower, model::kLabelThree, site.z, site.b,
+               wedge_.phi * 180.0 / pi, soil_.gamma, a_, b_factor_, pst_, psd_, u.LengthUnit,
+               u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
   }
 
-  const char* ReportPointLayout() const override { return "(21X,2F20.3)"; }
+  std::string_view ReportPointLayout() const override { return kReportPoint; }
 
  private:
   bool static_ = true;
@@ -92,6 +98,8 @@ class Sand : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan SandLayouts() { return kLayouts; }
 
 int32_t RunSand(CriterionEnv& env, int32_t layer) {
   Sand criterion;

@@ -16,7 +16,7 @@ constexpr double kShallowNode = double(1.0e-7f);
 }  // namespace
 
 int32_t ReadFrictionalSoil(CriterionEnv& env, const NodeSite& site, FrictionalSoil& soil,
-                           const char* zero_friction, const char* what,
+                           std::string_view zero_friction, const char* what,
                            int32_t zero_friction_status) {
   int32_t status = 0;
   soil.gamma = env.AverageUnitWeight(site.x, status);
@@ -25,7 +25,7 @@ int32_t ReadFrictionalSoil(CriterionEnv& env, const NodeSite& site, FrictionalSo
   if (status != 0) return status;
   soil.phi = env.FrictionAngle(site.x, status);
   if (status != 0) return status;
-  if (zero_friction != nullptr && soil.phi < kNoFriction) {
+  if (!zero_friction.empty() && soil.phi < kNoFriction) {
     return StopCriterion(env, site, zero_friction, what, zero_friction_status);
   }
   soil.k = env.SubgradeModulus(site.x);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "soil/criterion_protocol.h"
 #include "soil/py_dispatch.h"
@@ -26,11 +27,11 @@ struct FrictionalSoil {
 inline constexpr double kNoFriction = double(1.0e-10f);
 
 // Reads the soil values at the node. A status of the parameter functions ends the reading.
-// With a `zero_friction` warning layout, a friction angle below kNoFriction is refused at any
+// With a `zero_friction` warning layout (not empty), a friction angle below kNoFriction is refused at any
 // node of the layer (the wedge coefficients would divide by zero): the warning goes out through
 // StopCriterion and `zero_friction_status` is returned.
 int32_t ReadFrictionalSoil(CriterionEnv& env, const NodeSite& site, FrictionalSoil& soil,
-                           const char* zero_friction = nullptr, const char* what = nullptr,
+                           std::string_view zero_friction = {}, const char* what = nullptr,
                            int32_t zero_friction_status = 0);
 
 // The node depth that the equivalent depth of a frictional layer takes for its deep rate: the

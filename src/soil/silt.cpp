@@ -9,6 +9,7 @@
 #include "soil/criterion_common.h"
 #include "soil/equivalent_depth.h"
 #include "soil/sand_curve.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -17,6 +18,25 @@ namespace {
 constexpr double kSlopeMargin = double(1.0e-10f);
 constexpr double kGroundAboveHead = double(-1.0e-5f);
 constexpr double kResistanceAtYm = 1.5;  // pm = 1.5 (ps + pc)
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kZeroFrictionWarning =
+    "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE "
+    "IS 0 FOR SILT ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND "
+    "RUN IT AGAIN.')";
+constexpr std::string_view kSlopeWarning =
+    "(/,/,7X,'WARNING-------The Angle of the slope can not',/,7X,'     "
+    "         be greater than the internal  ',/,7X,'              friction "
+    "angle of the silt.   ',/)";
+constexpr std::string_view kCurveHeading =
+    "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'Puc',7X,'Puí',/,"
+    "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
+    "/,37X,A2,16X,A3,A1,A2)";
+constexpr std::string_view kReportPoint = "(21X,2E20.3)";
+constexpr std::string_view kPlotPoint = "(1P,2(2X,G15.8))";
+
+constexpr std::string_view kLayouts[] = {kZeroFrictionWarning, kSlopeWarning, kCurveHeading,
+                                         kReportPoint, kPlotPoint};
 
 class Silt : public PyCriterion {
  public:
@@ -27,22 +47,16 @@ class Silt : public PyCriterion {
     if (const int32_t status = CheckWidth(env, site); status != 0) return status;
     env.SetMinDeflection(kMinDeflectionReset);
     // A silt without friction is refused at every node, the first of the layer included.
-    if (const int32_t status = ReadFrictionalSoil(
-            env, site, soil_,
-            "(/,7X,'--------------------WARNING----------------------',/,7X,'THE FRICTION ANGLE "
-            "IS 0 FOR SILT ACCORING TO THE INPUT',/,7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND "
-            "RUN IT AGAIN.')",
-            "THE FRICTION ANGLE OF THE SILT IS 0", run::kStatusSiltZeroFriction);
+    if (const int32_t status =
+            ReadFrictionalSoil(env, site, soil_, kZeroFrictionWarning,
+                               "THE FRICTION ANGLE OF THE SILT IS 0", run::kStatusSiltZeroFriction);
         status != 0) {
       return status;
     }
     // The ground is level (slope angle 0), and the slope must stay below the friction angle.
     const double slope = 0.0, phi = soil_.phi;
     if (std::cos(slope) * std::cos(slope) - std::cos(phi) * std::cos(phi) < kSlopeMargin) {
-      return StopCriterion(env, site,
-                           "(/,/,7X,'WARNING-------The Angle of the slope can not',/,7X,'     "
-                           "         be greater than the internal  ',/,7X,'              friction "
-                           "angle of the silt.   ',/)",
+      return StopCriterion(env, site, kSlopeWarning,
                            "THE FRICTION ANGLE OF THE SILT IS NOT ABOVE THE GROUND SLOPE (0)",
                            run::kStatusSiltGroundSlope);
     }
@@ -104,22 +118,18 @@ class Silt : public PyCriterion {
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const model::UnitLabels& u = env.model.units;
     const double pi = 4.0 * std::atan(1.0);
-    env.Report(
-        "(/,/,5X,'DEPTH',6X,'DIAM',6X,'PHI',2X,'GAMMA AVG',8X,'A',9X,'B',5X,'Puc',7X,'Puí',/,"
-        "7X,A2,8X,A2,12X,A3,A1,A2,A2,A1,/,2F10.2,F10.1,E10.3,2F10.2,2E10.3,/,/,37X,'Y',19X,'P',"
-        "/,37X,A2,16X,A3,A1,A2)",
-        u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        model::kLabelPower, model::kLabelThree, site.z, site.b, wedge_.phi * 180.0 / pi,
-        soil_.gamma, a_, b_factor_, pc_, ps_, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
-        u.LengthUnit);
+    env.Report(kCurveHeading, u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
+               u.LengthUnit, model::kLabelPower, model::kLabelThree, site.z, site.b,
+               wedge_.phi * 180.0 / pi, soil_.gamma, a_, b_factor_, pc_, ps_, u.LengthUnit,
+               u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
   }
 
   // The plot output file receives the points of a silt curve alone: unlike the sands and the
   // rocks, the silt writes no depth line before them.
   void PlotDepthLine(CriterionEnv& /*env*/, const NodeSite& /*site*/) override {}
 
-  const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
-  const char* PlotPointLayout() const override { return "(1P,2(2X,G15.8))"; }
+  std::string_view ReportPointLayout() const override { return kReportPoint; }
+  std::string_view PlotPointLayout() const override { return kPlotPoint; }
 
  private:
   bool static_ = true;
@@ -131,6 +141,8 @@ class Silt : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan SiltLayouts() { return kLayouts; }
 
 int32_t RunSilt(CriterionEnv& env, int32_t layer) {
   Silt criterion;

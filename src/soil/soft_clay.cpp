@@ -8,6 +8,7 @@
 
 #include "soil/clay_common.h"
 #include "soil/equivalent_depth.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -15,6 +16,19 @@ namespace {
 
 // A critical depth below this (no strength) is replaced by the pile width.
 constexpr double kTinyCriticalDepth = double(1.0e-6f);
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCurveHeading =
+    "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,6X,A3,A1,"
+    "A2,A2,A1,3X,A3,A1,A2,A2,A1)";
+constexpr std::string_view kCurveValues = "(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)";
+constexpr std::string_view kPointColumns = "(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)";
+constexpr std::string_view kSmallDeflectionWarning =
+    "(/,29X,'**** WARNING ****',/,5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM',/,5X,"
+    "'USED A SOIL MODULUS OF ',E12.4)";
+
+constexpr std::string_view kLayouts[] = {kCurveHeading, kCurveValues, kPointColumns,
+                                         kSmallDeflectionWarning};
 
 class SoftClay : public PyCriterion {
  public:
@@ -76,23 +90,16 @@ class SoftClay : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const ClayLabels u = ClayLabelsOf(env);
-    env.Report(
-        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',9X,'C',9X,'GAMMA',9X,'E50',/,15X,A2,13X,A2,6X,A3,A1,"
-        "A2,A2,A1,3X,A3,A1,A2,A2,A1)",
-        u.length, u.length, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelThree);
-    env.Report("(8X,F10.2,6X,F10.3,3X,E10.4,2X,E10.4,1X,E12.4)", site.z, site.b, c_, gamma_, e50_);
-    env.Report("(/,37X,'Y,',A2,13X,'P,',A3,A1,A2)", u.length, u.force, model::kLabelSlash,
-               u.length);
+    env.Report(kCurveHeading, u.length, u.length, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelTwo, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelThree);
+    env.Report(kCurveValues, site.z, site.b, c_, gamma_, e50_);
+    env.Report(kPointColumns, u.length, u.force, model::kLabelSlash, u.length);
   }
 
   void BeforePrintedPoint(CriterionEnv& env, int32_t i, double y, double /*p*/) override {
     if (i > 1 && y < env.state.carry.min_deflection) {
-      env.Report(
-          "(/,29X,'**** WARNING ****',/,5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM',/,5X,"
-          "'USED A SOIL MODULUS OF ',E12.4)",
-          SmallDeflectionModulus(env));
+      env.Report(kSmallDeflectionWarning, SmallDeflectionModulus(env));
     }
   }
 
@@ -104,6 +111,8 @@ class SoftClay : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan SoftClayLayouts() { return kLayouts; }
 
 double SoftClayCurve::Resistance(double y, const CurveInputs& /*in*/) const {
   const double rise = 0.5 * pu * std::pow(y / y50, 1.0 / 3.0);

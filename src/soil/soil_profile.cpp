@@ -5,10 +5,28 @@
 
 #include "run/message_log.h"
 #include "run/run.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
 namespace {
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kBelowStrengthCurve =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.1,' IS BEYOND THE EXTENT OF',"
+    "/,5X,'THE INPUT STRENGTH CURVE')";
+constexpr std::string_view kBelowPhiCurve =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.1,' IS BEYOND THE EXTENT OF',"
+    "/,5X,'THE INPUT PHI CURVE')";
+constexpr std::string_view kBelowUnitWeightCurve =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',"
+    "5X,'THE INPUT CURVE FOR UNIT WEIGHT')";
+constexpr std::string_view kBelowAverageStrengthCurve =
+    "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF THE/',"
+    "5X,'INPUT CURVE FOR STRENGTH')";
+
+constexpr std::string_view kLayouts[] = {kBelowStrengthCurve, kBelowPhiCurve, kBelowUnitWeightCurve,
+                                         kBelowAverageStrengthCurve};
 
 // Which parameters each soil type's criterion does without (they are forced to 0).
 struct Zeroing {
@@ -96,11 +114,13 @@ double Lookup(const SoilProfile& p, const PointList& v, double x) {
   return out;
 }
 
-void WriteBoth(run::MessageLog& log, const char* layout, double x) {
+void WriteBoth(run::MessageLog& log, std::string_view layout, double x) {
   log.Write(run::kToReport | run::kToRuntime, layout, x);
 }
 
 }  // namespace
+
+text::LayoutSpan SoilProfileLayouts() { return kLayouts; }
 
 void BuildSoilProfile(run::Run& run) { BuildSoilProfile(run, run.State<SoilProfile>()); }
 
@@ -149,10 +169,7 @@ double RqdAt(const SoilProfile& p, double x) { return Lookup(p, p.rqd, x); }
 double StrengthAt(run::MessageLog& log, const SoilProfile& p, double x, int32_t& status) {
   double out = 0.0;
   if (Interpolate(p, p.c, x, BoundaryRule::kLowerLayer, out)) return out;
-  WriteBoth(log,
-            "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.1,' IS BEYOND THE EXTENT OF',"
-            "/,5X,'THE INPUT STRENGTH CURVE')",
-            x);
+  WriteBoth(log, kBelowStrengthCurve, x);
   status = run::kStatusBelowStrengthProfile;
   return 0.0;
 }
@@ -160,10 +177,7 @@ double StrengthAt(run::MessageLog& log, const SoilProfile& p, double x, int32_t&
 double FrictionAngleAt(run::MessageLog& log, const SoilProfile& p, double x, int32_t& status) {
   double out = 0.0;
   if (Interpolate(p, p.phi, x, BoundaryRule::kMean, out)) return out;
-  WriteBoth(log,
-            "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.1,' IS BEYOND THE EXTENT OF',"
-            "/,5X,'THE INPUT PHI CURVE')",
-            x);
+  WriteBoth(log, kBelowPhiCurve, x);
   status = run::kStatusBelowFrictionProfile;
   return 0.0;
 }
@@ -214,10 +228,7 @@ double AverageUnitWeightAbove(run::MessageLog& log, const SoilProfile& p, double
     sum += ((p.xw[k] - p.xw[k - 1]) / depth) * (p.w[k] + p.w[k - 1]) / 2.0;
   }
   if (x <= p.xw[p.np]) return sum;
-  WriteBoth(log,
-            "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF/',"
-            "5X,'THE INPUT CURVE FOR UNIT WEIGHT')",
-            x);
+  WriteBoth(log, kBelowUnitWeightCurve, x);
   status = run::kStatusBelowUnitWeightProfile;
   return 0.0;
 }
@@ -252,11 +263,7 @@ double AverageStrengthAbove(run::MessageLog& log, const SoilProfile& p, double x
   }
   if (x <= p.x[p.np]) return sum;
   // Below the strength profile: warn, then extend the last segment down to X.
-  log.Write(
-      run::kToReport,
-      "(/,29X,'**** WARNING ****',/,5X,'THE VALUE OF X =',E9.2,'IS BEYOND THE EXTENT OF THE/',"
-      "5X,'INPUT CURVE FOR STRENGTH')",
-      x);
+  log.Write(run::kToReport, kBelowAverageStrengthCurve, x);
   partial(p.np);
   return sum;
 }

@@ -7,6 +7,7 @@
 
 #include "soil/clay_common.h"
 #include "soil/equivalent_depth.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -14,6 +15,14 @@ namespace {
 
 constexpr double kCycleStretch = double(0.6f);
 constexpr double kListCycleStretch = double(9.6f);
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCurveHeading =
+    "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',6X,'GAMMA',7X,'E50',/,16X,A2,12X,"
+    "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,3E10.2,E12.4,/,38X,'Y',19X,'P',/,38X,"
+    "A2,15X,A3,A1,A2)";
+
+constexpr std::string_view kLayouts[] = {kCurveHeading};
 
 class StiffClayAboveWater : public PyCriterion {
  public:
@@ -71,15 +80,11 @@ class StiffClayAboveWater : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const ClayLabels u = ClayLabelsOf(env);
-    env.Report(
-        "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,'CAVG',6X,'GAMMA',7X,'E50',/,16X,A2,12X,"
-        "A2,5X,3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,5X,F10.3,3E10.2,E12.4,/,38X,'Y',19X,'P',/,38X,"
-        "A2,15X,A3,A1,A2)",
-        u.length, u.length, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelThree, site.z, site.b, c_, ca_, gamma_, e50_, u.length, u.force,
-        model::kLabelSlash, u.length);
+    env.Report(kCurveHeading, u.length, u.length, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelTwo, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelTwo, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelThree, site.z, site.b, c_, ca_, gamma_, e50_,
+               u.length, u.force, model::kLabelSlash, u.length);
   }
 
  private:
@@ -91,6 +96,8 @@ class StiffClayAboveWater : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan StiffClayAboveWaterLayouts() { return kLayouts; }
 
 double StiffClayAboveWaterCurve::Resistance(double y, const CurveInputs& /*in*/) const {
   double p = 0.0;

@@ -8,6 +8,7 @@
 #include "soil/clay_common.h"
 #include "soil/clay_factors.h"
 #include "soil/equivalent_depth.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -27,6 +28,16 @@ constexpr double kResidualAs = double(1.225f);
 constexpr double kResidualAcAs = double(0.418f);
 constexpr double kListStep = double(0.05f);
 constexpr double kListPeak = double(1.4f);
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCurveHeading =
+    "(/,9X,'DEPTH BELOW GS',6X,'DIAM',8X,'C',9X,'CAVG',6X,'GAMMA',8X,'E50',/,15X,A2,13X,"
+    "A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,/,9X,F10.2,5X,F10.3,3(1X,E10.2),E12.4)";
+constexpr std::string_view kPointColumns =
+    "(/,13X,'AS =',F3.2,5X,'AC =',F3.2,5X,'Y,',A2,13X,'P,',A3,A1,A2)";
+constexpr std::string_view kReportPoint = "(21X,2F20.3)";
+
+constexpr std::string_view kLayouts[] = {kCurveHeading, kPointColumns, kReportPoint};
 
 class StiffClayBelowWater : public PyCriterion {
  public:
@@ -101,18 +112,14 @@ class StiffClayBelowWater : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const ClayLabels u = ClayLabelsOf(env);
-    env.Report(
-        "(/,9X,'DEPTH BELOW GS',6X,'DIAM',8X,'C',9X,'CAVG',6X,'GAMMA',8X,'E50',/,15X,A2,13X,"
-        "A2,5X,2(A3,A1,2A2,A1,2X),A3,A1,2A2,A1,/,9X,F10.2,5X,F10.3,3(1X,E10.2),E12.4)",
-        u.length, u.length, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelTwo, u.force, model::kLabelSlash, u.length, model::kLabelPower,
-        model::kLabelThree, site.z, site.b, c_, ca_, gamma_, e50_);
-    env.Report("(/,13X,'AS =',F3.2,5X,'AC =',F3.2,5X,'Y,',A2,13X,'P,',A3,A1,A2)", as_, ac_,
-               u.length, u.force, model::kLabelSlash, u.length);
+    env.Report(kCurveHeading, u.length, u.length, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelTwo, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelTwo, u.force, model::kLabelSlash, u.length,
+               model::kLabelPower, model::kLabelThree, site.z, site.b, c_, ca_, gamma_, e50_);
+    env.Report(kPointColumns, as_, ac_, u.length, u.force, model::kLabelSlash, u.length);
   }
 
-  const char* ReportPointLayout() const override { return "(21X,2F20.3)"; }
+  std::string_view ReportPointLayout() const override { return kReportPoint; }
 
  private:
   bool static_ = true;
@@ -122,6 +129,8 @@ class StiffClayBelowWater : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan StiffClayBelowWaterLayouts() { return kLayouts; }
 
 double StiffClayBelowWaterCurve::Resistance(double y, const CurveInputs& /*in*/) const {
   double p = 0.0;

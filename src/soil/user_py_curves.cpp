@@ -7,6 +7,7 @@
 
 #include "soil/criterion_protocol.h"
 #include "soil/py_dispatch.h"
+#include "soil/soil_layouts.h"
 #include "soil/soil_profile.h"
 
 namespace korva::soil {
@@ -15,6 +16,14 @@ namespace {
 
 // The cap-level curve of an embedded cap is taken just above the pile head.
 constexpr double kCapLevelFactor = double(0.99f);
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kShortCurvesInCriterion =
+    "(/,/,'     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')";
+constexpr std::string_view kShortInputCurves =
+    "(/,/,'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')";
+
+constexpr std::string_view kLayouts[] = {kShortCurvesInCriterion, kShortInputCurves};
 
 struct CurveValue {
   double modulus = 0.0, resistance = 0.0, ultimate = 0.0;
@@ -60,6 +69,8 @@ double DeflectionFor(const DispatchState& s, double deflection) {
 }
 
 }  // namespace
+
+text::LayoutSpan UserPyCurvesLayouts() { return kLayouts; }
 
 double UserSetCurve::Modulus(double deflection, const CurveInputs& in, double& p) const {
   const UserSetValue v =
@@ -144,7 +155,7 @@ int32_t RunUserCurves(CriterionEnv& env, int32_t layer) {
       const UserSetValue v =
           EvaluateUserPySet(set, x, DeflectionFor(s, s.node_deflection[j]), pm, ym);
       if (!v.reaches && !told) {
-        env.Report("(/,/,'     P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
+        env.Report(kShortCurvesInCriterion);
         told = true;
       }
       s.node_secant_modulus[j] = v.modulus;
@@ -164,7 +175,7 @@ InputCurveStatus ComputeInputCurveModuli(const model::ProjectModel& model, Dispa
   const double pm = s.pile.p_multiplier;
   const double ym = s.pile.y_multiplier;
   const auto fail = [&](int32_t from_node) {
-    log.Write(run::kToReport, "(/,/,'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE')");
+    log.Write(run::kToReport, kShortInputCurves);
     for (int32_t j = from_node; j <= s.nn; ++j) s.node_secant_modulus[j] = 0.0;
     return InputCurveStatus{0, false};
   };

@@ -8,6 +8,7 @@
 
 #include "soil/criterion_common.h"
 #include "soil/plot_lines.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -17,6 +18,15 @@ constexpr double kInitialModulusPerStrength = 2000.0;
 constexpr double kElasticLimitPerWidth = double(0.0004f);
 constexpr double kPlasticSlopePerStrength = 100.0;
 constexpr double kResidualFactor = double(1.69f);  // the residual is 2 x 1.69 b gamma
+
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kCurveHeading =
+    "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,/,16X,A2,12X,A2,5X,A3,A1,A2,A2,A1,1X,/,"
+    "10X,F10.2,5X,F10.3,E10.1,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)";
+constexpr std::string_view kReportPoint = "(1X,20X,2D20.3)";
+constexpr std::string_view kPlotPoint = "(1P,1X,2(G15.8,2X))";
+
+constexpr std::string_view kLayouts[] = {kCurveHeading, kReportPoint, kPlotPoint};
 
 class VuggyLimestone : public PyCriterion {
  public:
@@ -85,16 +95,13 @@ class VuggyLimestone : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const model::UnitLabels& u = env.model.units;
-    env.Report(
-        "(/,10X,'DEPTH BELOW GS',5X,'DIAM',8X,'C',7X,/,16X,A2,12X,A2,5X,A3,A1,A2,A2,A1,1X,/,"
-        "10X,F10.2,5X,F10.3,E10.1,/,38X,'Y',19X,'P',/,38X,A2,15X,A3,A1,A2)",
-        u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        model::kLabelPower, model::kLabelTwo, site.z, site.b, su_, u.LengthUnit, u.ForceUnit3,
-        model::kLabelSlash, u.LengthUnit);
+    env.Report(kCurveHeading, u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
+               u.LengthUnit, model::kLabelPower, model::kLabelTwo, site.z, site.b, su_,
+               u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
   }
 
-  const char* ReportPointLayout() const override { return "(1X,20X,2D20.3)"; }
-  const char* PlotPointLayout() const override { return "(1P,1X,2(G15.8,2X))"; }
+  std::string_view ReportPointLayout() const override { return kReportPoint; }
+  std::string_view PlotPointLayout() const override { return kPlotPoint; }
 
  private:
   double su_ = 0.0, gamma_ = 0.0, pm_ = 1.0, ym_ = 1.0;
@@ -103,6 +110,8 @@ class VuggyLimestone : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan VuggyLimestoneLayouts() { return kLayouts; }
 
 // The rising branches carry the p-multiplier; the residual of the broken rock does not.
 double VuggyLimestoneCurve::Resistance(double y, const CurveInputs& in) const {

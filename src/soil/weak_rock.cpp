@@ -9,6 +9,7 @@
 
 #include "soil/clay_common.h"
 #include "soil/criterion_common.h"
+#include "soil/soil_layouts.h"
 
 namespace korva::soil {
 
@@ -39,6 +40,21 @@ constexpr double kListFactors[kDefaultCurvePoints] = {double(0.0005f),
                                                       8.0,
                                                       12.0};
 
+// The report layouts of this file, as the report writes them.
+constexpr std::string_view kZeroStrengthWarning =
+    "(/,7X,'--------------------WARNING----------------------',/,7X,'THE UNIAXIAL "
+    "COMPRESION STRENGTH IS 0 FOR WEAK ROCK ',/,7X,'ACCORDING TO THE INPUT DATA.',/,7X,"
+    "'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')";
+constexpr std::string_view kCurveHeading =
+    "(/,/,14X,'DEPTH',5X,'DIAM',7X,'C',8X,' PU ',3X,'GAMMA AVG',6X,'E50',/,16X,A2,7X,A2,4X,"
+    "3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,F10.3,3E10.2,E12.3,/,37X,'Y',19X,'P',/,37X,A2,16X,A3,"
+    "A1,A2)";
+constexpr std::string_view kReportPoint = "(21X,2E20.3)";
+constexpr std::string_view kPlotPoint = "(1P,2(2X,G15.8))";
+
+constexpr std::string_view kLayouts[] = {kZeroStrengthWarning, kCurveHeading, kReportPoint,
+                                         kPlotPoint};
+
 class WeakRock : public PyCriterion {
  public:
   bool HasCapLevelPass() const override { return false; }
@@ -56,13 +72,9 @@ class WeakRock : public PyCriterion {
     gamma_ = env.AverageUnitWeight(site.x, status);
     if (status != 0) return status;
     if (c_ < kNoStrength && !site.first_node) {
-      return StopCriterion(
-          env, site,
-          "(/,7X,'--------------------WARNING----------------------',/,7X,'THE UNIAXIAL "
-          "COMPRESION STRENGTH IS 0 FOR WEAK ROCK ',/,7X,'ACCORDING TO THE INPUT DATA.',/,7X,"
-          "'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')",
-          "THE UNIAXIAL COMPRESSIVE STRENGTH OF THE WEAK ROCK IS 0",
-          run::kStatusWeakRockZeroStrength);
+      return StopCriterion(env, site, kZeroStrengthWarning,
+                           "THE UNIAXIAL COMPRESSIVE STRENGTH OF THE WEAK ROCK IS 0",
+                           run::kStatusWeakRockZeroStrength);
     }
     // Without krm (or a width) the curve would have no ultimate: the rock would resist without
     // bound along its initial line. Checked after the strength, whose status 21 comes first.
@@ -113,19 +125,15 @@ class WeakRock : public PyCriterion {
 
   void PrintHeading(CriterionEnv& env, const NodeSite& site) override {
     const model::UnitLabels& u = env.model.units;
-    env.Report(
-        "(/,/,14X,'DEPTH',5X,'DIAM',7X,'C',8X,' PU ',3X,'GAMMA AVG',6X,'E50',/,16X,A2,7X,A2,4X,"
-        "3(A3,A1,A2,A2,A1,1X),/,10X,F10.2,F10.3,3E10.2,E12.3,/,37X,'Y',19X,'P',/,37X,A2,16X,A3,"
-        "A1,A2)",
-        u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        model::kLabelPower, model::kLabelTwo, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
-        kNoPower, kNoPower, u.ForceUnit3, model::kLabelSlash, u.LengthUnit, model::kLabelPower,
-        model::kLabelThree, site.z, site.b, c_, pur_, gamma_, krm_, u.LengthUnit, u.ForceUnit3,
-        model::kLabelSlash, u.LengthUnit);
+    env.Report(kCurveHeading, u.LengthUnit, u.LengthUnit, u.ForceUnit3, model::kLabelSlash,
+               u.LengthUnit, model::kLabelPower, model::kLabelTwo, u.ForceUnit3, model::kLabelSlash,
+               u.LengthUnit, kNoPower, kNoPower, u.ForceUnit3, model::kLabelSlash, u.LengthUnit,
+               model::kLabelPower, model::kLabelThree, site.z, site.b, c_, pur_, gamma_, krm_,
+               u.LengthUnit, u.ForceUnit3, model::kLabelSlash, u.LengthUnit);
   }
 
-  const char* ReportPointLayout() const override { return "(21X,2E20.3)"; }
-  const char* PlotPointLayout() const override { return "(1P,2(2X,G15.8))"; }
+  std::string_view ReportPointLayout() const override { return kReportPoint; }
+  std::string_view PlotPointLayout() const override { return kPlotPoint; }
 
  private:
   // The force-per-length unit of PU fills the power fields of the other units with blanks.
@@ -137,6 +145,8 @@ class WeakRock : public PyCriterion {
 };
 
 }  // namespace
+
+text::LayoutSpan WeakRockLayouts() { return kLayouts; }
 
 double WeakRockCurve::Resistance(double y, const CurveInputs& /*in*/) const {
   if (y < ya) return kir * y;

@@ -9,8 +9,14 @@
 #include <vector>
 
 #include "axial/axial_layouts.h"
+#include "group/group_layouts.h"
 #include "input/input_layouts.h"
+#include "pile/pile_layouts.h"
+#include "plane/plane_layouts.h"
+#include "plate/plate_layouts.h"
+#include "report/report_layouts.h"
 #include "run/run_layouts.h"
+#include "soil/soil_layouts.h"
 #include "text/format.h"
 #include "text/format_layout.h"
 
@@ -26,6 +32,12 @@ const Module kModules[] = {
     {"run", &run::RunLayouts},
     {"input", &input::InputLayouts},
     {"axial", &axial::AxialLayouts},
+    {"soil", &soil::SoilLayouts},
+    {"pile", &pile::PileLayouts},
+    {"group", &group::GroupLayouts},
+    {"report", &report::ReportLayouts},
+    {"plane", &plane::PlaneLayouts},
+    {"plate", &plate::PlateLayouts},
 };
 
 // A value of each kind the layout asks for, in its order: integers for I, reals for F, E, D and
