@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "group/cap_completion.h"
 #include "group/failure_warnings.h"
@@ -110,6 +111,30 @@ Vec6 ReactionWithWarnings(run::Run& run, const Vec6& u) {
   KeepFailureWarnings(run);
   return r;
 }
+
+// The reduction factors of the rows as one converged state left them. The iterations of a later
+// step that fails recompute them for displacements that are then thrown away; the results of the
+// converged state are printed with the factors that gave its reactions.
+struct FactorsOfState {
+  std::vector<double> p, y, p_along_y, y_along_y, p_along_z, y_along_z;
+
+  void Keep(const ReductionFactors& f) {
+    p = f.p;
+    y = f.y;
+    p_along_y = f.p_along_y;
+    y_along_y = f.y_along_y;
+    p_along_z = f.p_along_z;
+    y_along_z = f.y_along_z;
+  }
+  void Restore(ReductionFactors& f) const {
+    f.p = p;
+    f.y = y;
+    f.p_along_y = p_along_y;
+    f.y_along_y = y_along_y;
+    f.p_along_z = p_along_z;
+    f.y_along_z = y_along_z;
+  }
+};
 
 bool AllFinite(const Vec6& v) {
   for (double x : v) {
@@ -252,6 +277,9 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   const bool embedded = control.cap_embedded > 0;
   const int32_t limit = c.max_iter_foundation;
   bool told_not_finite = false;
+  const bool reduction = control.group_reduction_option != 0;
+  FactorsOfState converged_factors;
+  bool iterated_since_converged = false;
   run.runtime.Write(kGlobalIterations);
 
   while (steps.Running()) {
@@ -269,6 +297,7 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
       CapLoad p{};
       for (int i = 0; i < 6; ++i) p[i] = tcur * ptotal[i];
       UpdateReductionFactors(run, u, p);
+      iterated_since_converged = true;
 
       double err_dsp = 0.0, err_rot = 0.0;
       SplitNorm dn{}, total{};
@@ -342,6 +371,8 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         for (int i = 0; i < 6; ++i) uprev[i] += du_step[i];
         u = uprev;
         r_converged = r;
+        if (reduction) converged_factors.Keep(run.State<ReductionFactors>());
+        iterated_since_converged = false;
         steps.Converged();
       } else if (iteration > limit) {
         u = uprev;
@@ -360,6 +391,12 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   int32_t state = st.errors.state;
   WriteFailureWarnings(run, st.errors, state);
   st.errors.state = state;
+
+  // A partial solution reports the last converged state: its piles take again the reduction
+  // factors of that state, not those of the failed iterations after it.
+  if (reduction && steps.AnyConverged() && iterated_since_converged) {
+    converged_factors.Restore(run.State<ReductionFactors>());
+  }
 
   sol.u = u;
   // The reaction that belongs to the reported state (an estimation point divides by it).

@@ -454,3 +454,24 @@ TEST(CapSolver, ASoilThatGivesNoCurveNamesItsRecordsAndValue) {
 
 }  // namespace
 }  // namespace korva::group
+
+namespace korva::group {
+namespace {
+
+TEST(CapSolver, APartialSolutionPrintsItsPilesWithTheSpacingFactorsOfItsOwnState) {
+  // A battered group with computed spacing factors under a wind it cannot carry: the steps after
+  // the last converged one fail at displacements far from it, and each of their iterations sets
+  // the factors again. The piles printed for the converged state must take that state's factors,
+  // so that their forces balance the load of Table L.
+  std::ifstream f(std::string(KORVA_SOURCE_DIR) +
+                  "/tests/group/fixtures/partial-with-spacing-factors.dat");
+  std::stringstream s;
+  s << f.rdbuf();
+  const GroupRun r = Analyse(s.str());
+  ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
+  ASSERT_TRUE(Has(r.status(), "    2 SOLUTION AT ")) << r.status();
+  ExpectStatics(r, 1e-4);
+}
+
+}  // namespace
+}  // namespace korva::group
