@@ -475,3 +475,35 @@ TEST(CapSolver, APartialSolutionPrintsItsPilesWithTheSpacingFactorsOfItsOwnState
 
 }  // namespace
 }  // namespace korva::group
+
+namespace korva::group {
+namespace {
+
+TEST(CapSolver, TheTangentEvaluatesEachPileThirteenTimesWithSinglePrecisionSteps) {
+  // The perturbations are the single-precision values of 1.0E-7 (English and user units),
+  // 2.54E-9 (SI units) and 1.0E-13 (rotations).
+  EXPECT_EQ(TranslationStep(1), 1.0000000116860974e-07);
+  EXPECT_EQ(TranslationStep(3), 1.0000000116860974e-07);
+  EXPECT_EQ(TranslationStep(2), 2.5399999881159374e-09);
+  EXPECT_EQ(RotationStep(), 9.9999998245167e-14);
+
+  // One evaluation at the head displacement, six pushed up, six pushed down; the reaction takes
+  // one evaluation per pile.
+  const GroupRun r = Analyse(ThreePiles());
+  ASSERT_EQ(r.stop_status, 0);
+  run::Run& run = *r.run;
+  const int64_t& evaluations = run.State<GroupEvaluationState>().pile_evaluations;
+  const Vec6 u{1.0e-3, 2.0e-3, -1.0e-3, 1.0e-5, -2.0e-5, 3.0e-5};
+  int64_t before = evaluations;
+  PileHeadTangent(run, 2, BuildPileTransform(run.model.pile_groups[1]), u);
+  EXPECT_EQ(evaluations - before, 13);
+  before = evaluations;
+  AssembleCapStiffness(run, u);
+  EXPECT_EQ(evaluations - before, 3 * 13);
+  before = evaluations;
+  SumPileReactions(run, u);
+  EXPECT_EQ(evaluations - before, 3);
+}
+
+}  // namespace
+}  // namespace korva::group
