@@ -13,7 +13,8 @@
 //
 // A partial solution reports the last load fraction that converged, with the cap displacement of
 // that fraction: the load printed in Table L, the percentage of "Results are for" and of the
-// analysis status file, and the displacement all belong to one solved state.
+// analysis status file, and the displacement all belong to one solved state, whose piles are
+// printed with the group reduction factors of that state.
 
 #include <cstdint>
 #include <functional>
