@@ -49,7 +49,8 @@ std::string DescribeProgress(std::string_view message) {
                      " of " + m[3].str();
   if (m[4].matched) return text + ": " + (m[4] == "STARTED" ? "started" : "finished");
   if (!m[7].matched) return text;
-  if (m[5].matched) text += ", estimation DOF " + m[5].str() + " of " + m[6].str();
+  // An estimation pass names its degree of freedom and its load level (the point), not a count.
+  if (m[5].matched) text += ", estimation DOF " + m[5].str() + " point " + m[6].str();
   return text + ": step " + m[7].str() + " at " + Percent(m[8].str()) +
          " % of the load, iteration " + m[9].str();
 }

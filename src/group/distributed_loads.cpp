@@ -156,9 +156,12 @@ void AxialLoadsAtHeads(run::Run& run, CapLoad& load) {
     const model::PileGroup& row = m.pile_groups[i];
     double fx = 0.0, fy = 0.0, fz = 0.0;
     if (plane) {
+      // A row stands for NPILES piles, each carrying the load along it (its lateral part enters
+      // each pile's analysis and the row's reaction counts it NPILES times): the cap takes the
+      // axial part of every pile of the row.
       const double t = half_pi - (i < prepared.size() ? prepared[i].angle : 0.0);
-      fx = a * std::sin(t);
-      fy = a * std::cos(t);
+      fx = row.npiles * a * std::sin(t);
+      fy = row.npiles * a * std::cos(t);
     } else {
       fx = a * std::sin(row.beta);
       fy = a * std::cos(row.alpha) * std::cos(row.beta);

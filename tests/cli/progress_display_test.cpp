@@ -27,10 +27,10 @@ TEST(DescribeProgress, SaysEveryMessageOfTheEngineInWords) {
        "load combination 1 of 1: step 12 at 100.0 % of the load, iteration 17"},
       {"- ANALYSIS FOR LOAD CASE   1/  1\n DOF:  5/  6 STEP:    2 TCUR:    0.400 ITERATION:    "
        "1\n",
-       "load case 1 of 1, estimation DOF 5 of 6: step 2 at 40.0 % of the load, iteration 1"},
+       "load case 1 of 1, estimation DOF 5 point 6: step 2 at 40.0 % of the load, iteration 1"},
       {"- ANALYSIS FOR LOAD CASE   1/  1\n DOF:  3/  3 STEP:    1 TCUR:    0.2500 ITERATION:    "
        "2\n",
-       "load case 1 of 1, estimation DOF 3 of 3: step 1 at 25.0 % of the load, iteration 2"},
+       "load case 1 of 1, estimation DOF 3 point 3: step 1 at 25.0 % of the load, iteration 2"},
       // A count beyond its field (asterisks) or a message of another form is shown as it stands.
       {"- ANALYSIS FOR LOAD CASE ***/***\n STEP:    1 TCUR:    0.1000 ITERATION:    1\n",
        "- ANALYSIS FOR LOAD CASE ***/*** STEP:    1 TCUR:    0.1000 ITERATION:    1"},

@@ -49,6 +49,7 @@ struct FakeCap {
   std::vector<double> f;  // dofs x dofs, column-major
   int32_t dofs = 6;
   std::vector<std::pair<int32_t, int32_t>> failing;  // (dof, point)
+  std::vector<double> at_rest;                       // displacement under no load (none: 0)
   CapSolution operator()(run::Run& run, const CapAnalysis& a) const {
     CapSolution s;
     for (auto [dof, point] : failing) {
@@ -64,6 +65,7 @@ struct FakeCap {
     s.p = a.load;
     for (int i = 0; i < dofs; ++i) {
       s.r[i] = -a.load[i];
+      if (!at_rest.empty()) s.u[i] = at_rest[i];
       for (int j = 0; j < dofs; ++j) s.u[i] += f[j * dofs + i] * a.load[j];
     }
     a.estimation_lines(run, s);
@@ -207,6 +209,39 @@ TEST(CapEstimation, ASingularFlexibilityMatrixIsSaidNotPrinted) {
                   "FLEXIBILITY MATRIX OF THIS LOAD LEVEL IS SINGULAR\n"))
       << k;
   EXPECT_FALSE(Has(k, " DOF "));
+}
+
+TEST(CapEstimation, ALevelOfZeroGivesTheDisplacementsThemselves) {
+  // A cap that has moved before any load (u0): at a level of 0 no force is applied, so the
+  // flexibility column of that point is u0 itself rather than a division by a zero force.
+  EstimationRun t({0.0, 1.0});
+  FakeCap cap;
+  cap.f.assign(36, 0.0);
+  for (int i = 0; i < 6; ++i) cap.f[i * 6 + i] = 1.0e-3;
+  cap.at_rest = {4.0e-3, -2.0e-3, 0.0, 0.0, 0.0, 0.0};
+  const CapLoad load{1000.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  RunFlexibilityPasses(t.run, 1, load, 6, cap);
+  WriteStiffnessEstimation(t.run, 1, 6);
+  const std::string report = t.run.output_report.Text();
+  EXPECT_TRUE(Has(report,
+                  "         1           0.00000       4.00000E-03      -2.00000E-03      "
+                  "     0.00000           0.00000           0.00000           0.00000     \n"))
+      << report;
+  EXPECT_TRUE(Has(report,
+                  "                  IN/LBS            IN/LBS            IN/LBS           "
+                  "RAD/LBS           RAD/LBS           RAD/LBS\n"
+                  "         1       4.00000E-03      -2.00000E-03           0.00000      "
+                  "     0.00000           0.00000           0.00000     \n"))
+      << report;
+  // Level 1: F = [u0 e2 .. e6], so K11 = 1 / 4E-3 and K21 = 2E-3 / 4E-3.
+  EXPECT_TRUE(Has(report,
+                  "       N:    1  FACTOR :    0.0000\n      DOF             1"))
+      << report;
+  EXPECT_TRUE(Has(report, "         1           250.000           0.00000"));
+  EXPECT_TRUE(Has(report, "         2           0.50000           1.00000"));
+  for (const std::string& text : {report, t.run.results_data.Text()}) {
+    EXPECT_FALSE(Has(text, "Inf") || Has(text, "NaN") || Has(text, "*****")) << text;
+  }
 }
 
 // The stiffness matrix of the level `level` as the results data file holds it, read by the

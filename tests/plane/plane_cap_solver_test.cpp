@@ -171,6 +171,47 @@ TEST(PlaneCapSolver, APlaneBentAndTheSameStructureInSpaceAgree) {
   ExpectStatics(plane, 1e-6);
 }
 
+TEST(PlaneCapSolver, EachPileOfARowBringsTheAxialPartOfItsDistributedLoadToTheCap) {
+  // A battered row of three piles and a vertical row of two; a global load along the battered
+  // row, with its axial part carried to the heads. Every pile of the row carries the load, as
+  // the lateral part shows (each pile's analysis takes it, and the row's reaction counts it
+  // three times), so the cap takes the axial part three times too: the same load at the origin
+  // as the same bent entered as a space model, three piles each carrying the load.
+  PlaneSpec p;
+  p.rows = {RowSpec{.vert = 6.0, .hor = -30.0, .slope = 14.0, .npiles = 3},
+            RowSpec{.hor = 30.0, .npiles = 2}};
+  p.load_sets = {{{0.0, 20.0}, {300.0, 5.0}}};
+  p.cases[0].loads = {{2.0e5, 1.0e4, 0, 0, 0, 0, 0, 0, 0}};
+  p.cases[0].axial_head = 1;
+  p.cases[0].lines = {{.axis = 1, .ini = 1, .end = 1, .inc = 1, .set_y = 1, .factor_y = 1.0}};
+  const GroupRun plane = AnalysePlane(p);
+  ASSERT_EQ(plane.stop_status, 0) << plane.run->error_stream.Text();
+  const std::vector<PlaneRecord> pr = ReadPlaneResults(plane.results());
+  ASSERT_EQ(pr.size(), 1u);
+
+  // By hand: along one pile, the trapezoidal sum of the load at the nodes 12 apart (20 down to
+  // 5 over 300, then 0 from the next node on), its axial part along (cos, sin) of the batter.
+  const double pi = 2.0 * std::asin(1.0);
+  const double s = std::sin(14.0 * pi / 180.0), c = std::cos(14.0 * pi / 180.0);
+  const double along = 0.5 * (20.0 + 5.0) * 300.0 + 0.5 * 12.0 * 5.0;
+  const double fx = 3.0 * along * s * c, fy = 3.0 * along * s * s;
+  EXPECT_NEAR(pr[0].load[0], 2.0e5 + fx, 1e-3);
+  EXPECT_NEAR(pr[0].load[1], 1.0e4 + fy, 1e-4);
+  EXPECT_NEAR(pr[0].load[2], 6.0 * fy - (-30.0) * fx, 1e-3);
+
+  group::testing::GroupSpec space = AsSpaceModel(p);
+  space.load_sets = p.load_sets;
+  space.cases[0].lines[0].end = 3;  // the three piles of the battered row
+  const GroupRun sp = group::testing::Analyse(space);
+  ASSERT_EQ(sp.stop_status, 0) << sp.run->error_stream.Text();
+  const std::vector<group::testing::ResultsRecord> sr = group::testing::ReadResults(sp.results());
+  ASSERT_EQ(sr.size(), 1u);
+  EXPECT_NEAR(pr[0].load[0], sr[0].load[0], 1e-3);
+  EXPECT_NEAR(pr[0].load[1], sr[0].load[1], 1e-4);
+  EXPECT_NEAR(pr[0].load[2], sr[0].load[5], 1e-3);
+  ExpectStatics(plane, 1e-5);
+}
+
 // Solves A x = b (3 by 3, row-major) by Gaussian elimination with partial pivoting.
 std::array<double, 3> Solve3(std::array<std::array<double, 3>, 3> a, std::array<double, 3> b) {
   for (int c = 0; c < 3; ++c) {
@@ -236,7 +277,8 @@ TEST(PlaneCapSolver, StaticsOfNonlinearBentsAndAnAxialLoadAtTheHeads) {
   const std::vector<PlaneRecord> rec = ReadPlaneResults(r.results());
   ASSERT_EQ(rec.size(), 2u);
   // The second case's load at the origin holds the axial parts of the distributed load: along
-  // each battered row, its load along Y times the sine of the batter, integrated.
+  // each pile of a battered row, its load along Y times the sine of the batter, integrated, and
+  // the row brings it from each of its NPILES piles.
   double axial_vertical = 0.0, axial_horizontal = 0.0, axial_moment = 0.0;
   const double pi = 2.0 * std::asin(1.0);
   for (const RowSpec& row : spec.rows) {
@@ -244,9 +286,10 @@ TEST(PlaneCapSolver, StaticsOfNonlinearBentsAndAnAxialLoadAtTheHeads) {
     // The trapezoidal sum of the load at the nodes, 12 in apart: 20 down to 5 over 300, then
     // 0 from the next node on.
     const double along = 0.5 * (20.0 + 5.0) * 300.0 + 0.5 * 12.0 * 5.0;
-    axial_vertical += along * s * c;
-    axial_horizontal += along * s * s;
-    axial_moment += row.vert * along * s * s - row.hor * along * s * c;
+    const double n = row.npiles;
+    axial_vertical += n * along * s * c;
+    axial_horizontal += n * along * s * s;
+    axial_moment += n * (row.vert * along * s * s - row.hor * along * s * c);
   }
   // As the results data file writes them (nine digits).
   EXPECT_NEAR(rec[1].load[0], 2.0e5 + axial_vertical, 1e-3);
