@@ -214,10 +214,11 @@ bool WriteResultsFiles(const RunRequest& request, int32_t status, const fs::path
       std::fprintf(stderr, "korva: warning: %s\n", w.c_str());
   }
   const std::string stem = run.folder.Stem();
+  const std::vector<std::string> kept = KeptFiles(run.folder, input);
   bool all_written = true;
   const auto write = [&](const std::string& name, const std::string& content,
                          const std::string& role) {
-    const std::string problem = WriteHostFile(out_dir / name, content, input);
+    const std::string problem = WriteHostFile(out_dir / name, content, kept);
     if (!problem.empty()) {
       std::fprintf(stderr, "korva: %s %s\n", (out_dir / name).string().c_str(), problem.c_str());
       all_written = false;

@@ -266,5 +266,27 @@ TEST(KorvaRun, TheHostsOwnFilesNeverOverwriteTheInput) {
   EXPECT_TRUE(fs::exists(dir.Path() / "out/pier.json"));
 }
 
+TEST(KorvaRun, TheHostsOwnFilesNeverReplaceTheFilesOfTheRun) {
+  // Names of the host's files that are links to the run's record and its results: each is
+  // refused with its name, the run fails, and the files it leads to keep the run's text.
+  TempFolder dir;
+  fs::copy_file(kExamples / "single-pile.dat", dir.Path() / "pier.dat");
+  fs::create_directories(dir.Path() / "out/plots");
+  fs::create_symlink("Names.dat", dir.Path() / "out/pier.json");
+  fs::create_symlink("pier.res", dir.Path() / "out/pier-case-1.csv");
+  fs::create_symlink("../pier.status", dir.Path() / "out/plots/index.html");
+  const Outcome o = Korva({"run", "pier.dat", "--out", "out", "--json", "--plots"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1) << o.err;
+  for (const char* link : {"out/pier.json", "out/pier-case-1.csv", "out/plots/index.html"}) {
+    EXPECT_TRUE(Has(o.err, (dir.Path() / link).string() + " would be the run's file")) << o.err;
+  }
+  EXPECT_EQ(ReadWholeFile(dir / "out/Names.dat").rfind("0.1", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(dir / "out/pier.res").find("korva-results"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(dir / "out/pier.status").find("<html"), std::string::npos);
+  // The run can still be drawn from its own files afterwards.
+  fs::remove(dir.Path() / "out/plots/index.html");
+  EXPECT_EQ(Korva({"plot", "out"}, dir.Path()).exit_code, 0);
+}
+
 }  // namespace
 }  // namespace korva::cli
