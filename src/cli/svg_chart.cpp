@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "cli/utf8_text.h"
+
 namespace korva::cli {
 namespace {
 
@@ -202,7 +204,8 @@ std::string TickLabel(double v, double step) {
   return buf;
 }
 
-std::string XmlEscaped(std::string_view s) {
+std::string XmlEscaped(std::string_view text) {
+  const std::string s = Utf8Text(text);
   std::string out;
   out.reserve(s.size());
   for (char c : s) {

@@ -35,7 +35,7 @@ bool TickLabelsFit(const Ticks& ticks, double pixels, bool horizontal, int font_
 Ticks FittingTicks(double lo, double hi, int target, double pixels, bool horizontal,
                    int font_size);
 
-// Text for an SVG or HTML document: & < > " ' escaped.
+// Text for an SVG or HTML document: & < > " ' escaped, as UTF-8 (Utf8Text).
 std::string XmlEscaped(std::string_view s);
 
 // A colour of the series palette (the lines of a chart), by index.

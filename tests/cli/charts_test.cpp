@@ -72,6 +72,15 @@ TEST(XmlEscaped, NamesFromTheInputCannotBreakTheDrawing) {
   EXPECT_EQ(XmlEscaped("WIND <DESIGN> & 'ICE' \"B\""),
             "WIND &lt;DESIGN&gt; &amp; &#39;ICE&#39; &quot;B&quot;");
   EXPECT_EQ(XmlEscaped(std::string("A\tB\x01")), "A B ");
+  // Bytes of a single-byte code page become their Latin-1 characters; UTF-8 stays as it is.
+  const std::pair<std::string, std::string> texts[] = {
+      {"PIL\xC9 10\xB0", "PIL\u00c9 10\u00b0"},
+      {"\u00c9 \u20ac \U0001F4A1", "\u00c9 \u20ac \U0001F4A1"},
+      {"\xE2\x82", "\u00e2\u0082"},              // a cut sequence
+      {"\xC0\xAF", "\u00c0\u00af"},              // an overlong slash
+      {"\xED\xA0\x80", "\u00ed\u00a0\u0080"},  // a surrogate
+  };
+  for (const auto& [in, out] : texts) EXPECT_EQ(XmlEscaped(in), out) << in;
 }
 
 // The plane bent of the examples, run by korva and read back.
