@@ -300,11 +300,27 @@ TEST(GroupPlanSvg, ASinglePlumbPileGetsARoomyPlanWithoutABatterArrow) {
 }
 
 TEST(GroupPlanSvg, EveryArrowStaysInsideTheDrawing) {
-  for (const char* example : {"plane-two-rows", "plane-battered-bent", "battered-group"}) {
-    SCOPED_TRACE(example);
+  // The battered group moved 8 M along -Y: the origin, where the load arrows start, is at the
+  // right edge of the group.
+  const auto moved = [](std::string text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\n0.0 -0.9 ", "\n0.0 -8.9 "},
+                                   {"\n0.0 0.9 ", "\n0.0 -7.1 "}}) {
+      for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        text.replace(at, from.size(), to);
+      }
+    }
+    return text;
+  };
+  const std::pair<const char*, bool> examples[] = {{"plane-two-rows", false},
+                                                   {"plane-battered-bent", false},
+                                                   {"battered-group", false},
+                                                   {"battered-group", true}};
+  for (const auto& [example, move] : examples) {
+    SCOPED_TRACE(std::string(example) + (move ? ", moved" : ""));
     korva::testing::TempFolder dir;
-    fs::copy_file(fs::path(KORVA_SOURCE_DIR) / "examples" / (std::string(example) + ".dat"),
-                  dir.Path() / "g.dat");
+    const std::string text = korva::testing::ReadWholeFile(
+        (fs::path(KORVA_SOURCE_DIR) / "examples" / (std::string(example) + ".dat")).string());
+    korva::testing::WriteWholeFile(dir / "g.dat", move ? moved(text) : text);
     ASSERT_EQ(testing::Korva({"run", "g.dat", "--quiet"}, dir.Path()).exit_code, 0);
     const std::string svg =
         GroupPlanSvg(results::ReadRunResults(results::OpenRunFolder(dir.Path() / "g-out")));
