@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -330,11 +329,11 @@ int RunCommand(const RunRequest& request) {
     }
   }
 
-  {
-    std::ofstream names(out_dir / kNamesFile, std::ios::binary | std::ios::trunc);
-    names << NamesFileText(input_line, stem);
-    names.close();
-    if (!names) return Refuse("cannot write " + (out_dir / kNamesFile).string());
+  // Written as the host's other files are: a FIFO left in the folder is refused, not waited on.
+  if (const std::string problem =
+          WriteHostFile(out_dir / kNamesFile, NamesFileText(input_line, stem), {input.string()});
+      !problem.empty()) {
+    return Refuse("the file-name list " + (out_dir / kNamesFile).string() + " " + problem);
   }
   // A progress message left by an earlier run must not be shown as this run's.
   fs::remove(out_dir / (stem + FileOnLine(12).suffix), ec);
