@@ -75,6 +75,7 @@ std::string GroupPlanSvg(const results::RunResults& run) {
   const std::string force = results::UnitLabel(run.units, results::Dimension::kForce);
 
   std::vector<PileMark> piles;
+  double longest = 0.0;
   for (size_t i = 0; i < m.pile_groups.size(); ++i) {
     const model::PileGroup& g = m.pile_groups[i];
     const auto property = static_cast<size_t>(g.property - 1);
@@ -103,6 +104,12 @@ std::string GroupPlanSvg(const results::RunResults& run) {
       p.tip_x = p.x;
       p.tip_y = p.y;
     }
+    // A plumb pile's cosine of 90 degrees leaves its tip a rounding error off its head: no
+    // batter to draw.
+    const double rounding = 1.0e-9 * std::abs(pile_length);
+    if (std::abs(p.tip_x - p.x) <= rounding) p.tip_x = p.x;
+    if (std::abs(p.tip_y - p.y) <= rounding) p.tip_y = p.y;
+    longest = std::max(longest, std::isfinite(pile_length) ? std::abs(pile_length) : 0.0);
     piles.push_back(p);
   }
   if (piles.empty()) return "";
@@ -166,8 +173,21 @@ std::string GroupPlanSvg(const results::RunResults& run) {
     largest = std::max(largest, std::hypot(arrow.dx, arrow.dy));
     loads.push_back(arrow);
   }
-  const double extent = std::max(xhi - xlo, yhi - ylo);
-  const double arrow_length = extent > 0.0 ? 0.35 * extent : 1.0;
+  double extent = std::max(xhi - xlo, yhi - ylo);
+  if (!(extent > 0.0)) {
+    // Plumb piles at one point (a single pile): a square about them of a fifth of the pile
+    // length, so that the heads and the load have room.
+    extent = longest > 0.0 ? 0.2 * longest : 1.0;
+    const double cx = 0.5 * (xlo + xhi), cy = 0.5 * (ylo + yhi);
+    take(cx - extent / 2, cy - extent / 2);
+    take(cx + extent / 2, cy + extent / 2);
+  }
+  const double arrow_length = 0.35 * extent;
+  // The load arrows start at the origin: their heads must fall inside the drawing too.
+  for (const LoadArrow& l : loads) {
+    const double scale = largest > 0.0 ? arrow_length / largest : 0.0;
+    take(l.dx * scale, l.dy * scale);
+  }
 
   // The number of piles of each plane row, said below the drawing.
   std::string rows;
@@ -178,7 +198,7 @@ std::string GroupPlanSvg(const results::RunResults& run) {
   }
   const int legend_rows = static_cast<int>(loads.size()) + (rows.empty() ? 1 : 2);
   const int height = kTop + kPlotSize + 56 + legend_rows * 18;
-  const double margin = 0.08 * (extent > 0.0 ? extent : 1.0);
+  const double margin = 0.08 * extent;
   const PlotFrame frame(kLeft, kTop, kPlotSize, kPlotSize, NiceTicks(xlo - margin, xhi + margin, 6),
                         NiceTicks(ylo - margin, yhi + margin, 6), true, true);
   std::string s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(kWidth) +

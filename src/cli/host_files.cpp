@@ -11,10 +11,26 @@
 
 namespace korva::cli {
 
+std::vector<std::string> KeptFiles(const results::RunFolder& folder, const std::string& input) {
+  std::vector<std::string> kept = {input};
+  if (folder.dir.empty()) return kept;  // no folder read: only the input is known
+  kept.push_back((folder.dir / "Names.dat").string());
+  const run::RunFiles& f = folder.files;
+  for (const std::string* name :
+       {&f.output_report, &f.summary, &f.plot, &f.runtime, &f.analysis_status, &f.results_data,
+        &f.progress, &f.load_transfer, &f.cap_work_1, &f.cap_work_2, &f.pile_results_work,
+        &f.warnings_work}) {
+    if (!name->empty()) kept.push_back(folder.Resolve(*name).string());
+  }
+  return kept;
+}
+
 std::string WriteHostFile(const std::filesystem::path& path, const std::string& content,
-                          const std::string& input) {
-  if (!input.empty() && run::SameFile(path.string(), input)) {
-    return "would be the input data file " + input + "; it is not written";
+                          const std::vector<std::string>& kept) {
+  for (size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i].empty() || !run::SameFile(path.string(), kept[i])) continue;
+    return (i == 0 ? "would be the input data file " : "would be the run's file ") + kept[i] +
+           "; it is not written";
   }
   std::FILE* f = text::OpenForWriting(path.string());
   if (f == nullptr) return std::string("cannot be written: ") + std::strerror(errno);

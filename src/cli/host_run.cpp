@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -214,10 +213,11 @@ bool WriteResultsFiles(const RunRequest& request, int32_t status, const fs::path
       std::fprintf(stderr, "korva: warning: %s\n", w.c_str());
   }
   const std::string stem = run.folder.Stem();
+  const std::vector<std::string> kept = KeptFiles(run.folder, input);
   bool all_written = true;
   const auto write = [&](const std::string& name, const std::string& content,
                          const std::string& role) {
-    const std::string problem = WriteHostFile(out_dir / name, content, input);
+    const std::string problem = WriteHostFile(out_dir / name, content, kept);
     if (!problem.empty()) {
       std::fprintf(stderr, "korva: %s %s\n", (out_dir / name).string().c_str(), problem.c_str());
       all_written = false;
@@ -329,11 +329,11 @@ int RunCommand(const RunRequest& request) {
     }
   }
 
-  {
-    std::ofstream names(out_dir / kNamesFile, std::ios::binary | std::ios::trunc);
-    names << NamesFileText(input_line, stem);
-    names.close();
-    if (!names) return Refuse("cannot write " + (out_dir / kNamesFile).string());
+  // Written as the host's other files are: a FIFO left in the folder is refused, not waited on.
+  if (const std::string problem =
+          WriteHostFile(out_dir / kNamesFile, NamesFileText(input_line, stem), {input.string()});
+      !problem.empty()) {
+    return Refuse("the file-name list " + (out_dir / kNamesFile).string() + " " + problem);
   }
   // A progress message left by an earlier run must not be shown as this run's.
   fs::remove(out_dir / (stem + FileOnLine(12).suffix), ec);

@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,12 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!*run && !*plot) return BadCommandLine("no command given");
-  if (*run) return korva::cli::RunCommand(request);
-  return korva::cli::PlotCommand(run_dir);
+  // A failure the host did not foresee ends with its reason and status 1, never with an abort.
+  try {
+    if (*run) return korva::cli::RunCommand(request);
+    return korva::cli::PlotCommand(run_dir);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korva: internal error: %s\n", e.what());
+    return 1;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include "cli/host_run.h"
 #include "cli/status_reasons.h"
+#include "cli/utf8_text.h"
 #include "results/node_columns.h"
 
 namespace korva::cli {
@@ -158,6 +159,15 @@ Json HeadCurves(const std::vector<results::HeadCurve>& curves) {
   return a;
 }
 
+// Every text of the document as UTF-8 (titles and names come from the input as bytes).
+void MadeUtf8(Json& j) {
+  if (j.is_string()) {
+    j = Utf8Text(j.get_ref<const std::string&>());
+  } else if (j.is_structured()) {
+    for (Json& child : j) MadeUtf8(child);
+  }
+}
+
 }  // namespace
 
 Json ResultsJson(const results::RunResults& run) {
@@ -193,6 +203,7 @@ Json ResultsJson(const results::RunResults& run) {
   j["curves"] = {{"load_settlement", HeadCurves(run.plot.load_settlement)},
                  {"torque_rotation", HeadCurves(run.plot.torque_rotation)},
                  {"py", py}};
+  MadeUtf8(j);
   return j;
 }
 

@@ -114,13 +114,13 @@ void SvgSize(const std::string& svg, int& width, int& height) {
 
 class PlotWriter {
  public:
-  PlotWriter(const fs::path& dir, const std::string& input, PlotsWritten& out)
-      : dir_(dir), input_(input), out_(out) {}
+  PlotWriter(const fs::path& dir, const std::vector<std::string>& kept, PlotsWritten& out)
+      : dir_(dir), kept_(kept), out_(out) {}
 
   // Writes `svg` as `file`; the figure for the page, or nothing when it could not be written.
   std::optional<Figure> Write(const std::string& file, const std::string& svg,
                               const std::string& alt) {
-    const std::string problem = WriteHostFile(dir_ / file, svg, input_);
+    const std::string problem = WriteHostFile(dir_ / file, svg, kept_);
     if (!problem.empty()) {
       out_.problems.push_back((dir_ / file).string() + " " + problem);
       return std::nullopt;
@@ -133,7 +133,7 @@ class PlotWriter {
 
  private:
   fs::path dir_;
-  std::string input_;
+  std::vector<std::string> kept_;
   PlotsWritten& out_;
 };
 
@@ -207,7 +207,7 @@ h1 { font-size: 20px; } h2 { font-size: 17px; margin-top: 28px; }
 table.summary { border-collapse: collapse; font-size: 12px; }
 table.summary th, table.summary td { border: 1px solid #c8c8c8; padding: 3px 6px; }
 table.summary th { background: #f2f2f2; }
-td.number { text-align: right; font-variant-numeric: tabular-nums; }
+td.number { text-align: right; font-variant-numeric: tabular-nums; white-space: nowrap; }
 td.outcome.code1 { color: #17601a; } td.outcome { color: #9a1b1b; }
 figure.chart { display: inline-block; margin: 8px 12px 8px 0; border: 1px solid #d0d0d0; }
 figure.chart img { display: block; }
@@ -298,7 +298,8 @@ PlotsWritten WriteRunPlots(const results::RunResults& run, const fs::path& dir,
                            (ec ? ": " + ec.message() : ""));
     return out;
   }
-  PlotWriter writer(dir, input, out);
+  const std::vector<std::string> kept = KeptFiles(run.folder, input);
+  PlotWriter writer(dir, kept, out);
   const auto unit = [&](Dimension d) { return results::UnitLabel(run.units, d); };
   const std::string stem = run.folder.Stem();
 
@@ -411,7 +412,7 @@ PlotsWritten WriteRunPlots(const results::RunResults& run, const fs::path& dir,
       "<title>" +
       XmlEscaped("korva: " + title) + "</title>\n<style>" + kStyle + "</style>\n</head>\n<body>\n" +
       body + "<script>" + kScript + "</script>\n</body>\n</html>\n";
-  const std::string problem = WriteHostFile(dir / "index.html", page, input);
+  const std::string problem = WriteHostFile(dir / "index.html", page, kept);
   if (!problem.empty()) {
     out.problems.push_back((dir / "index.html").string() + " " + problem);
   } else {

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "cli/utf8_text.h"
+
 namespace korva::cli {
 namespace {
 
@@ -21,6 +23,15 @@ constexpr int kRightMargin = 16;
 constexpr int kBottomMargin = 46;  // tick labels and the horizontal axis label
 constexpr int kPanelGap = 12;
 constexpr int kTickCount = 5;
+constexpr int kTickFont = 11;
+constexpr int kAxisLabelFont = 12;
+// Room between neighbouring tick labels, and between the tick labels of the vertical axis and
+// its label.
+constexpr double kLabelGap = 6.0;
+// Where a vertical-axis label stands left of the plot when the tick labels leave it room.
+constexpr double kYLabelOffset = 56.0;
+// The tick labels of the vertical axis end this far left of the plot.
+constexpr double kYTickLabelOffset = 8.0;
 constexpr double kSmallest = 1.0e-300;
 
 std::string Num(double v) {
@@ -81,7 +92,75 @@ std::string Text(double x, double y, const std::string& text, const char* anchor
          "</text>\n";
 }
 
+// The widest tick label of `ticks`.
+double WidestLabel(const Ticks& ticks, int font_size) {
+  double widest = 0.0;
+  for (double v : ticks.values) {
+    widest = std::max(widest, TextWidth(TickLabel(v, ticks.step), font_size));
+  }
+  return widest;
+}
+
+// The room left of a plot that the vertical axis needs: its tick labels, the gap, and its label
+// (rotated: the height of its letters).
+double LeftRoom(const Ticks& y) {
+  return std::max<double>(kLeftMargin, kYTickLabelOffset + WidestLabel(y, kTickFont) + kLabelGap +
+                                           kAxisLabelFont + 4.0);
+}
+
+// The ticks of `t` taken at larger nice steps over the same range until their labels fit.
+void Thinned(Ticks& t, double pixels, bool horizontal) {
+  for (int i = 0; i < 60 && t.values.size() > 1 && !TickLabelsFit(t, pixels, horizontal, kTickFont);
+       ++i) {
+    t.step = NiceStep(t.step * (1.0 + 1.0e-6));
+    t.values = ValuesWithin(t.lo, t.hi, t.step);
+  }
+}
+
 }  // namespace
+
+double TextWidth(std::string_view text, int font_size) {
+  // Advance widths in ems, the larger of DejaVu Sans and Arial.
+  double ems = 0.0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      ems += 0.64;
+    } else if (c == '.' || c == ',' || c == ' ') {
+      ems += 0.32;
+    } else if (c == '-') {
+      ems += 0.37;
+    } else if (c == '+') {
+      ems += 0.84;
+    } else if (c == 'e') {
+      ems += 0.62;
+    } else {
+      ems += 0.8;
+    }
+  }
+  return ems * font_size;
+}
+
+bool TickLabelsFit(const Ticks& ticks, double pixels, bool horizontal, int font_size) {
+  if (ticks.values.size() < 2 || !(ticks.hi > ticks.lo)) return true;
+  const double spacing = ticks.step / (ticks.hi - ticks.lo) * pixels;
+  if (!horizontal) return spacing >= font_size + 3.0;
+  double previous = TextWidth(TickLabel(ticks.values[0], ticks.step), font_size);
+  for (size_t i = 1; i < ticks.values.size(); ++i) {
+    const double width = TextWidth(TickLabel(ticks.values[i], ticks.step), font_size);
+    if ((previous + width) / 2.0 + kLabelGap > spacing) return false;
+    previous = width;
+  }
+  return true;
+}
+
+Ticks FittingTicks(double lo, double hi, int target, double pixels, bool horizontal,
+                   int font_size) {
+  Ticks t = NiceTicks(lo, hi, target);
+  for (int n = target - 1; n >= 1 && !TickLabelsFit(t, pixels, horizontal, font_size); --n) {
+    t = NiceTicks(lo, hi, n);
+  }
+  return t;
+}
 
 Ticks NiceTicks(double lo, double hi, int target) {
   Usable(lo, hi);
@@ -125,7 +204,8 @@ std::string TickLabel(double v, double step) {
   return buf;
 }
 
-std::string XmlEscaped(std::string_view s) {
+std::string XmlEscaped(std::string_view text) {
+  const std::string s = Utf8Text(text);
   std::string out;
   out.reserve(s.size());
   for (char c : s) {
@@ -158,7 +238,13 @@ const char* SeriesColor(size_t index) { return kPalette[index % std::size(kPalet
 PlotFrame::PlotFrame(double left, double top, double width, double height, Ticks x, Ticks y,
                      bool y_down, bool equal_scale)
     : left_(left), top_(top), width_(width), height_(height), x_(x), y_(y), y_down_(y_down) {
-  if (!equal_scale) return;
+  if (equal_scale) SetEqualScale();
+  // Whatever ticks came in, their labels never run into each other.
+  Thinned(x_, width_, true);
+  Thinned(y_, height_, false);
+}
+
+void PlotFrame::SetEqualScale() {
   // One data unit per as many pixels on both axes: the larger extent decides, the other range
   // grows about its middle.
   const double per_pixel = std::max((x_.hi - x_.lo) / width_, (y_.hi - y_.lo) / height_);
@@ -187,7 +273,7 @@ std::string PlotFrame::Axes(const std::string& x_label, const std::string& y_lab
          Num(bottom) + "\" stroke=\"" + kGridColor + "\"/>\n";
     s += "<line x1=\"" + Num(px) + "\" y1=\"" + Num(bottom) + "\" x2=\"" + Num(px) + "\" y2=\"" +
          Num(bottom + 5) + "\" stroke=\"" + kAxisColor + "\"/>\n";
-    s += Text(px, bottom + 18, TickLabel(v, x_.step), "middle", 11);
+    s += Text(px, bottom + 18, TickLabel(v, x_.step), "middle", kTickFont);
   }
   for (double v : y_.values) {
     const double py = Y(v);
@@ -195,7 +281,7 @@ std::string PlotFrame::Axes(const std::string& x_label, const std::string& y_lab
          Num(py) + "\" stroke=\"" + kGridColor + "\"/>\n";
     s += "<line x1=\"" + Num(left_ - 5) + "\" y1=\"" + Num(py) + "\" x2=\"" + Num(left_) +
          "\" y2=\"" + Num(py) + "\" stroke=\"" + kAxisColor + "\"/>\n";
-    s += Text(left_ - 8, py + 4, TickLabel(v, y_.step), "end", 11);
+    s += Text(left_ - kYTickLabelOffset, py + 4, TickLabel(v, y_.step), "end", kTickFont);
   }
   // The zero lines, darker, where they fall inside.
   if (x_.lo < 0.0 && x_.hi > 0.0) {
@@ -208,10 +294,15 @@ std::string PlotFrame::Axes(const std::string& x_label, const std::string& y_lab
   }
   s += "<rect x=\"" + Num(left_) + "\" y=\"" + Num(top_) + "\" width=\"" + Num(width_) +
        "\" height=\"" + Num(height_) + "\" fill=\"none\" stroke=\"" + kAxisColor + "\"/>\n";
-  s += Text(left_ + width_ / 2, bottom + 38, x_label, "middle", 12);
+  s += Text(left_ + width_ / 2, bottom + 38, x_label, "middle", kAxisLabelFont);
   if (show_y_label) {
-    const double x = left_ - 56, y = top_ + height_ / 2;
-    s += Text(x, y, y_label, "middle", 12,
+    // Clear of the widest tick label (the baseline of the rotated text is its right edge,
+    // less the descent).
+    const double x =
+        left_ - std::max(kYLabelOffset,
+                         kYTickLabelOffset + WidestLabel(y_, kTickFont) + kLabelGap + 4.0);
+    const double y = top_ + height_ / 2;
+    s += Text(x, y, y_label, "middle", kAxisLabelFont,
               " transform=\"rotate(-90 " + Num(x) + " " + Num(y) + ")\"");
   }
   return s;
@@ -252,9 +343,33 @@ std::string ChartSvg(const Chart& chart) {
       chart.panels.empty() ? no_series : chart.panels.front().series;
   const int legend_rows = chart.legend ? static_cast<int>(legend_series.size()) : 0;
   const int top = kTitleHeight + legend_rows * kLegendRow + (legend_rows > 0 ? 6 : 0);
-  const int panel_left = kLeftMargin;
+
+  // The ticks of every panel first: the room their labels take decides the margins. A depth
+  // axis is shared: its range covers every panel.
+  double depth_lo = std::numeric_limits<double>::infinity(), depth_hi = -depth_lo;
+  if (chart.depth_axis) {
+    for (const ChartPanel& p : chart.panels) Range(p.series, 1, depth_lo, depth_hi);
+  }
+  std::vector<std::array<Ticks, 2>> ticks;
+  double left_room = kLeftMargin;
+  for (const ChartPanel& p : chart.panels) {
+    double xlo = std::numeric_limits<double>::infinity(), xhi = -xlo;
+    double ylo = xlo, yhi = -xlo;
+    Range(p.series, 0, xlo, xhi);
+    Range(p.series, 1, ylo, yhi);
+    if (chart.depth_axis) {
+      ylo = depth_lo;
+      yhi = depth_hi;
+      if (std::isfinite(ylo) && ylo >= 0.0) ylo = 0.0;  // depths from the head
+    }
+    ticks.push_back(
+        {FittingTicks(xlo, xhi, kTickCount, chart.panel_width, true, kTickFont),
+         FittingTicks(ylo, yhi, kTickCount + 1, chart.panel_height, false, kTickFont)});
+    left_room = std::max(left_room, LeftRoom(ticks.back()[1]));
+  }
+  const int panel_left = static_cast<int>(std::ceil(left_room));
   const int panel_step =
-      chart.panel_width + (chart.depth_axis ? kPanelGap + 34 : kLeftMargin + kRightMargin);
+      chart.panel_width + (chart.depth_axis ? kPanelGap + 34 : panel_left + kRightMargin);
   const int width =
       panel_left + panels * panel_step - (panel_step - chart.panel_width) + kRightMargin;
   const int height = top + kPanelTitleHeight + chart.panel_height + kBottomMargin;
@@ -273,29 +388,12 @@ std::string ChartSvg(const Chart& chart) {
     s += Text(panel_left + 36, y + 4, ser.label, "start", 12);
   }
 
-  // A depth axis is shared: its range covers every panel.
-  double depth_lo = std::numeric_limits<double>::infinity(), depth_hi = -depth_lo;
-  if (chart.depth_axis) {
-    for (const ChartPanel& p : chart.panels) Range(p.series, 1, depth_lo, depth_hi);
-  }
   for (size_t i = 0; i < chart.panels.size(); ++i) {
     const ChartPanel& p = chart.panels[i];
-    double xlo = std::numeric_limits<double>::infinity(), xhi = -xlo;
-    double ylo = xlo, yhi = -xlo;
-    Range(p.series, 0, xlo, xhi);
-    Range(p.series, 1, ylo, yhi);
-    if (chart.depth_axis) {
-      ylo = depth_lo;
-      yhi = depth_hi;
-    }
     const double left = panel_left + static_cast<double>(i) * panel_step;
     const double plot_top = top + kPanelTitleHeight;
-    Ticks ty = NiceTicks(ylo, yhi, kTickCount + 1);
-    if (chart.depth_axis && std::isfinite(ylo) && ylo >= 0.0) {
-      ty = NiceTicks(0.0, yhi, kTickCount + 1);  // depths from the head
-    }
-    const PlotFrame frame(left, plot_top, chart.panel_width, chart.panel_height,
-                          NiceTicks(xlo, xhi, kTickCount), ty, chart.depth_axis, false);
+    const PlotFrame frame(left, plot_top, chart.panel_width, chart.panel_height, ticks[i][0],
+                          ticks[i][1], chart.depth_axis, false);
     s += Text(left + chart.panel_width / 2.0, top + 15, p.title, "middle", 12,
               " font-weight=\"bold\"");
     s += frame.Axes(p.x_label, p.y_label, i == 0 || !chart.depth_axis);

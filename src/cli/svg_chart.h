@@ -22,7 +22,20 @@ Ticks NiceTicks(double lo, double hi, int target);
 // very large or small magnitudes the exponent form "2.5e-05".
 std::string TickLabel(double v, double step);
 
-// Text for an SVG or HTML document: & < > " ' escaped.
+// The width in pixels of `text` at `font_size`: an estimate on the wide side of the fonts a
+// browser may pick for our charts (DejaVu Sans, Arial, Helvetica).
+double TextWidth(std::string_view text, int font_size);
+
+// Whether the labels of `ticks` on an axis `pixels` long stay apart: side by side on a
+// horizontal axis (each label centred on its tick), one above the other on a vertical one.
+bool TickLabelsFit(const Ticks& ticks, double pixels, bool horizontal, int font_size);
+
+// NiceTicks for an axis `pixels` long: about `target` ticks, fewer when their labels would run
+// into each other (small numbers like -0.0005 need more room than the step leaves).
+Ticks FittingTicks(double lo, double hi, int target, double pixels, bool horizontal,
+                   int font_size);
+
+// Text for an SVG or HTML document: & < > " ' escaped, as UTF-8 (Utf8Text).
 std::string XmlEscaped(std::string_view s);
 
 // A colour of the series palette (the lines of a chart), by index.
@@ -69,6 +82,9 @@ class PlotFrame {
   std::string Line(const Series& s) const;
 
  private:
+  // One data unit per as many pixels on both axes.
+  void SetEqualScale();
+
   double left_, top_, width_, height_;
   Ticks x_, y_;
   bool y_down_;

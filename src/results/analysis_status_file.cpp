@@ -14,6 +14,9 @@ constexpr std::string_view kPoint = "POINT :";
 constexpr std::string_view kMinimumEnvelopeLine = "MINIMUM ENVELOPE";
 constexpr std::string_view kMaximumEnvelopeLine = "MAXIMUM ENVELOPE";
 constexpr std::string_view kSolutionAt = "SOLUTION AT";
+constexpr double kMostDofs = 6.0;
+// The points of an estimation are counted in an I5 field.
+constexpr double kMostPoints = 99999.0;
 // The code stands in column 5 of a result line, after four blanks.
 constexpr size_t kCodeColumn = 4;
 
@@ -66,7 +69,13 @@ AnalysisStatusFile ReadAnalysisStatusFile(std::string_view text, const std::stri
           at == t.npos ? std::nullopt : FieldNumber(t.substr(kDof.size(), at - kDof.size()));
       const std::optional<double> p =
           at == t.npos ? std::nullopt : FieldNumber(t.substr(at + kPoint.size()));
-      if (!d || !p) fail("\"DOF : \" with a degree of freedom and a point");
+      // Whole numbers of a few digits (asterisks read as NaN, a huge value fits no int).
+      const auto usable = [](const std::optional<double>& v, double most) {
+        return v && *v >= 1.0 && *v <= most && *v == static_cast<double>(static_cast<int>(*v));
+      };
+      if (!usable(d, kMostDofs) || !usable(p, kMostPoints)) {
+        fail("\"DOF : \" with a degree of freedom from 1 to 6 and a point");
+      }
       dof = static_cast<int>(*d);
       point = static_cast<int>(*p);
       due = Due::kEstimationPoint;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include "../run/run_test_support.h"
 #include "cli/group_plan.h"
@@ -71,6 +72,15 @@ TEST(XmlEscaped, NamesFromTheInputCannotBreakTheDrawing) {
   EXPECT_EQ(XmlEscaped("WIND <DESIGN> & 'ICE' \"B\""),
             "WIND &lt;DESIGN&gt; &amp; &#39;ICE&#39; &quot;B&quot;");
   EXPECT_EQ(XmlEscaped(std::string("A\tB\x01")), "A B ");
+  // Bytes of a single-byte code page become their Latin-1 characters; UTF-8 stays as it is.
+  const std::pair<std::string, std::string> texts[] = {
+      {"PIL\xC9 10\xB0", "PIL\u00c9 10\u00b0"},
+      {"\u00c9 \u20ac \U0001F4A1", "\u00c9 \u20ac \U0001F4A1"},
+      {"\xE2\x82", "\u00e2\u0082"},              // a cut sequence
+      {"\xC0\xAF", "\u00c0\u00af"},              // an overlong slash
+      {"\xED\xA0\x80", "\u00ed\u00a0\u0080"},  // a surrogate
+  };
+  for (const auto& [in, out] : texts) EXPECT_EQ(XmlEscaped(in), out) << in;
 }
 
 // The plane bent of the examples, run by korva and read back.
@@ -163,6 +173,87 @@ TEST(ChartSvg, AxesLabelsLegendAndLinesThatSkipMissingNumbers) {
   EXPECT_EQ(svg.find("inf"), std::string::npos);
 }
 
+// The tick labels of a drawn chart, as the SVG places them.
+struct DrawnLabel {
+  double x, y;
+  std::string anchor, text;
+};
+std::vector<DrawnLabel> TickLabels(const std::string& svg) {
+  std::vector<DrawnLabel> labels;
+  const std::regex text_element(
+      "<text x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" text-anchor=\"(\\w+)\" font-size=\"11\"[^>]*>([^<]*)"
+      "</text>");
+  for (std::sregex_iterator it(svg.begin(), svg.end(), text_element), end; it != end; ++it) {
+    labels.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3], (*it)[4]});
+  }
+  return labels;
+}
+
+// The width of a tick label at 11 pixels in DejaVu Sans, the widest of the sans fonts the
+// charts name (advance widths in ems; Arial and Helvetica are narrower).
+double WidthBound(const std::string& text) {
+  double ems = 0.0;
+  for (char c : text) {
+    ems += c == '+' ? 0.838 : c == '-' ? 0.361 : c == '.' ? 0.318 : c == 'e' ? 0.615 : 0.636;
+  }
+  return ems * 11.0;
+}
+
+TEST(ChartSvg, TickLabelsNeverRunIntoEachOtherOrIntoTheAxisLabel) {
+  // Deflections of a few tenths of a millimetre, as a stiff group gives them, and other ranges
+  // whose labels are long for the step.
+  const std::pair<double, double> ranges[] = {
+      {-0.00052, 0.00041},  {-0.0017, 0.00027}, {-3.3e-5, 2.1e-5},     {-1.23e6, 2.2e6},
+      {0.0, 0.0047},        {-123456.0, 98765}, {1.0e-7, 7.3e-7},      {-0.049, 0.051},
+      {-2.5e-3, -1.0e-3},   {0.0, 18.0},        {-1.0e9, 3.0e9},       {0.0, 1.0}};
+  for (const auto& [lo, hi] : ranges) {
+    for (bool depth : {true, false}) {
+      SCOPED_TRACE(std::to_string(lo) + " to " + std::to_string(hi) +
+                   (depth ? ", against depth" : ", a curve"));
+      Chart c;
+      c.depth_axis = depth;
+      if (!depth) c.panel_width = 560;
+      ChartPanel p;
+      p.x_label = "deflection, M";
+      p.y_label = "depth below the pile head x, M";
+      // The same range across and (for the curve) up: both axes carry long labels.
+      p.series.push_back({"s", {{lo, depth ? 0.0 : lo}, {hi, depth ? 12.0 : hi}}, SeriesColor(0)});
+      c.panels = {p, p};
+      const std::string svg = ChartSvg(c);
+      const std::vector<DrawnLabel> labels = TickLabels(svg);
+      std::vector<DrawnLabel> across, up;
+      for (const DrawnLabel& l : labels) (l.anchor == "middle" ? across : up).push_back(l);
+      ASSERT_GE(across.size(), 4u);  // two panels, at least two ticks each
+      // Across: neighbours on one row keep apart (a new panel starts further right).
+      for (size_t i = 1; i < across.size(); ++i) {
+        if (across[i].x <= across[i - 1].x) continue;  // the next panel's first label
+        EXPECT_LE(across[i - 1].x + WidthBound(across[i - 1].text) / 2 + 2,
+                  across[i].x - WidthBound(across[i].text) / 2)
+            << across[i - 1].text << " and " << across[i].text;
+      }
+      // Up: one line of text above the other, and clear of the axis label and of the edge.
+      double widest = 0.0;
+      for (size_t i = 0; i < up.size(); ++i) {
+        widest = std::max(widest, WidthBound(up[i].text));
+        EXPECT_GE(up[i].x - WidthBound(up[i].text), 0.0) << up[i].text;
+        if (i > 0 && up[i].x == up[i - 1].x) {
+          EXPECT_GE(std::abs(up[i].y - up[i - 1].y), 12.0) << up[i - 1].text << ", " << up[i].text;
+        }
+      }
+      const std::smatch axis_label = [&] {
+        std::smatch m;
+        std::regex_search(svg, m, std::regex("<text x=\"([-0-9.]+)\"[^>]*rotate\\(-90"));
+        return m;
+      }();
+      ASSERT_FALSE(axis_label.empty());
+      const double label_x = std::stod(axis_label[1]);
+      // The rotated label's letters stand left of its baseline, its descent 3 pixels right.
+      EXPECT_LE(label_x + 3.0, up.front().x - widest) << "the vertical-axis label";
+      EXPECT_GE(label_x - 10.0, 0.0);
+    }
+  }
+}
+
 TEST(GroupPlanSvg, TheRowsOfAPlaneRunInElevation) {
   const results::RunResults run = PlaneBent();
   const std::string svg = GroupPlanSvg(run);
@@ -181,6 +272,80 @@ TEST(GroupPlanSvg, TheRowsOfAPlaneRunInElevation) {
   results::RunResults bare = run;
   bare.model.reset();
   EXPECT_EQ(GroupPlanSvg(bare), "");
+}
+
+TEST(GroupPlanSvg, ASinglePlumbPileGetsARoomyPlanWithoutABatterArrow) {
+  korva::testing::TempFolder dir;
+  fs::copy_file(fs::path(KORVA_SOURCE_DIR) / "examples/single-pile.dat", dir.Path() / "one.dat");
+  ASSERT_EQ(testing::Korva({"run", "one.dat", "--quiet"}, dir.Path()).exit_code, 0);
+  const results::RunResults run =
+      results::ReadRunResults(results::OpenRunFolder(dir.Path() / "one-out"));
+  const std::string svg = GroupPlanSvg(run);
+  ASSERT_FALSE(svg.empty());
+  // The axes span a fifth of the pile length (inches here), not a rounding error.
+  const std::vector<DrawnLabel> labels = TickLabels(svg);
+  ASSERT_GE(labels.size(), 4u);
+  double widest = 0.0;
+  for (const DrawnLabel& l : labels) {
+    EXPECT_EQ(l.text.find('e'), std::string::npos) << l.text;
+    widest = std::max(widest, std::abs(std::stod(l.text)));
+  }
+  EXPECT_GE(widest, 50.0);
+  // One arrow: the horizontal load; a plumb pile has no batter to show.
+  size_t arrows = 0;
+  for (size_t at = svg.find("<polygon"); at != std::string::npos; at = svg.find("<polygon", at + 1)) {
+    ++arrows;
+  }
+  EXPECT_EQ(arrows, 1u);
+}
+
+TEST(GroupPlanSvg, EveryArrowStaysInsideTheDrawing) {
+  // The battered group moved 8 M along -Y: the origin, where the load arrows start, is at the
+  // right edge of the group.
+  const auto moved = [](std::string text) {
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\n0.0 -0.9 ", "\n0.0 -8.9 "},
+                                   {"\n0.0 0.9 ", "\n0.0 -7.1 "}}) {
+      for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
+        text.replace(at, from.size(), to);
+      }
+    }
+    return text;
+  };
+  const std::pair<const char*, bool> examples[] = {{"plane-two-rows", false},
+                                                   {"plane-battered-bent", false},
+                                                   {"battered-group", false},
+                                                   {"battered-group", true}};
+  for (const auto& [example, move] : examples) {
+    SCOPED_TRACE(std::string(example) + (move ? ", moved" : ""));
+    korva::testing::TempFolder dir;
+    const std::string text = korva::testing::ReadWholeFile(
+        (fs::path(KORVA_SOURCE_DIR) / "examples" / (std::string(example) + ".dat")).string());
+    korva::testing::WriteWholeFile(dir / "g.dat", move ? moved(text) : text);
+    ASSERT_EQ(testing::Korva({"run", "g.dat", "--quiet"}, dir.Path()).exit_code, 0);
+    const std::string svg =
+        GroupPlanSvg(results::ReadRunResults(results::OpenRunFolder(dir.Path() / "g-out")));
+    std::smatch frame;
+    ASSERT_TRUE(std::regex_search(
+        svg, frame,
+        std::regex("<rect x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" width=\"([0-9.]+)\" "
+                   "height=\"([0-9.]+)\" fill=\"none\"")));
+    const double left = std::stod(frame[1]), top = std::stod(frame[2]);
+    const double right = left + std::stod(frame[3]), bottom = top + std::stod(frame[4]);
+    // The arrow heads (batter and loads): every corner inside the frame.
+    const std::regex corner("(-?[0-9.]+),(-?[0-9.]+)");
+    size_t heads = 0;
+    for (size_t at = svg.find("<polygon points=\""); at != std::string::npos;
+         at = svg.find("<polygon points=\"", at + 1), ++heads) {
+      const std::string points = svg.substr(at + 17, svg.find('"', at + 17) - at - 17);
+      for (std::sregex_iterator it(points.begin(), points.end(), corner), end; it != end; ++it) {
+        const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
+        EXPECT_TRUE(x >= left - 1 && x <= right + 1 && y >= top - 1 && y <= bottom + 1)
+            << x << "," << y << " outside " << left << ".." << right << " x " << top << ".."
+            << bottom;
+      }
+    }
+    EXPECT_GE(heads, 2u);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The `korva` program as a user runs it from a shell.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -245,6 +246,29 @@ TEST(KorvaCli, AStatusFileLinkedToADeviceIsNotReadBack) {
                   "pier.status cannot be read back (it is a character device, not a regular "
                   "file); the outcomes of the analyses are not listed\n"))
       << o.err;
+}
+
+// A FIFO or a device left under the name of the file-name list in the output folder: korva
+// says so and stops, rather than wait for a reader that never comes.
+TEST(KorvaCli, AFifoOrDeviceInPlaceOfNamesDatIsRefusedAtOnce) {
+  TempFolder dir;
+  fs::copy_file(kExample, dir.Path() / "pier.dat");
+  fs::create_directory(dir.Path() / "pier-out");
+  const fs::path names = dir.Path() / "pier-out/Names.dat";
+  ASSERT_EQ(::mkfifo(names.c_str(), 0600), 0);
+  // `timeout` ends a korva that would wait (exit 124).
+  const Outcome fifo = Korva({"run", "pier.dat", "--quiet"}, dir.Path(), "timeout 60");
+  EXPECT_EQ(fifo.exit_code, 1) << fifo.err;
+  EXPECT_TRUE(Has(fifo.err, "korva: the file-name list " + names.string() + " cannot be written"))
+      << fifo.err;
+  EXPECT_FALSE(fs::exists(dir.Path() / "pier-out/pier.out"));
+  if (fs::exists("/dev/full")) {
+    fs::remove(names);
+    fs::create_symlink("/dev/full", names);
+    const Outcome full = Korva({"run", "pier.dat", "--quiet"}, dir.Path(), "timeout 60");
+    EXPECT_EQ(full.exit_code, 1) << full.err;
+    EXPECT_TRUE(Has(full.err, "korva: the file-name list " + names.string())) << full.err;
+  }
 }
 
 TEST(KorvaCli, RefusesRunFilesThatWouldBeWrittenOverEachOther) {

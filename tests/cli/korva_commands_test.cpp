@@ -240,6 +240,49 @@ TEST(KorvaPlots, NamesFromTheInputAreShownAsTextNotMarkup) {
   EXPECT_TRUE(Has(chart, "&lt;b&gt;SERVICE &amp; &quot;LOAD&quot;&lt;/b&gt;")) << chart;
 }
 
+// Whether `text` is well-formed UTF-8 (the checks of a strict reader: no stray continuation
+// byte, no lead byte without its continuations, no overlong two-byte form).
+bool IsUtf8(const std::string& text) {
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    const size_t n = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3
+                                : b >= 0xF0 && b <= 0xF4   ? 4
+                                                           : 0;
+    if (n == 0 || i + n > text.size()) return false;
+    for (size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+TEST(KorvaRun, AnInputSavedInALatin1CodePageGivesItsJsonAndCharts) {
+  // A title and a case name written by an editor in Latin-1: "PILÉ À 10°" as single bytes.
+  TempFolder dir;
+  std::string input = ReadWholeFile(kExamples / "single-pile.dat");
+  input.replace(0, input.find('\n'), "PIL\xC9 \xC0 10\xB0");
+  const size_t case_name = input.find("SERVICE LOAD");
+  ASSERT_NE(case_name, std::string::npos);
+  input.replace(case_name, 7, "S\xC9RVICE");
+  WriteWholeFile(dir / "pier.dat", input);
+  const Outcome o = Korva({"run", "pier.dat", "--json", "--plots", "--quiet"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 0) << o.err;
+  const std::string json = ReadWholeFile(dir / "pier-out/pier.json");
+  EXPECT_TRUE(Has(json, "\"title\": \"PIL\u00c9 \u00c0 10\u00b0\"")) << json.substr(0, 200);
+  EXPECT_TRUE(Has(json, "S\u00c9RVICE LOAD"));
+  for (const char* file : {"pier-out/plots/index.html", "pier-out/plots/case-1-pile-1.svg"}) {
+    const std::string text = ReadWholeFile(dir / file);
+    EXPECT_TRUE(IsUtf8(text)) << file;
+    EXPECT_TRUE(Has(text, "S\u00c9RVICE LOAD")) << file;
+  }
+  // Text that is UTF-8 already stays as it is.
+  input.replace(case_name, 7, "S\u00c9RVICE");
+  WriteWholeFile(dir / "pier.dat", input);
+  ASSERT_EQ(Korva({"run", "pier.dat", "--json", "--quiet"}, dir.Path()).exit_code, 0);
+  EXPECT_TRUE(Has(ReadWholeFile(dir / "pier-out/pier.json"), "S\u00c9RVICE LOAD"));
+}
+
 TEST(KorvaRun, TheHostsOwnFilesNeverOverwriteTheInput) {
   TempFolder dir;
   fs::create_directory(dir.Path() / "job");
@@ -264,6 +307,28 @@ TEST(KorvaRun, TheHostsOwnFilesNeverOverwriteTheInput) {
       << csv.err;
   EXPECT_EQ(ReadWholeFile(dir / "pier.dat"), text);
   EXPECT_TRUE(fs::exists(dir.Path() / "out/pier.json"));
+}
+
+TEST(KorvaRun, TheHostsOwnFilesNeverReplaceTheFilesOfTheRun) {
+  // Names of the host's files that are links to the run's record and its results: each is
+  // refused with its name, the run fails, and the files it leads to keep the run's text.
+  TempFolder dir;
+  fs::copy_file(kExamples / "single-pile.dat", dir.Path() / "pier.dat");
+  fs::create_directories(dir.Path() / "out/plots");
+  fs::create_symlink("Names.dat", dir.Path() / "out/pier.json");
+  fs::create_symlink("pier.res", dir.Path() / "out/pier-case-1.csv");
+  fs::create_symlink("../pier.status", dir.Path() / "out/plots/index.html");
+  const Outcome o = Korva({"run", "pier.dat", "--out", "out", "--json", "--plots"}, dir.Path());
+  EXPECT_EQ(o.exit_code, 1) << o.err;
+  for (const char* link : {"out/pier.json", "out/pier-case-1.csv", "out/plots/index.html"}) {
+    EXPECT_TRUE(Has(o.err, (dir.Path() / link).string() + " would be the run's file")) << o.err;
+  }
+  EXPECT_EQ(ReadWholeFile(dir / "out/Names.dat").rfind("0.1", 0), 0u);
+  EXPECT_EQ(ReadWholeFile(dir / "out/pier.res").find("korva-results"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(dir / "out/pier.status").find("<html"), std::string::npos);
+  // The run can still be drawn from its own files afterwards.
+  fs::remove(dir.Path() / "out/plots/index.html");
+  EXPECT_EQ(Korva({"plot", "out"}, dir.Path()).exit_code, 0);
 }
 
 }  // namespace

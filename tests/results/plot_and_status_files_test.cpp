@@ -168,6 +168,16 @@ TEST(AnalysisStatusFile, ReadsEstimationPointsTotalLoadsAndEnvelopes) {
             "s.status, line 4: expected the line of the envelope heading"},
            {"COMPUTATION RESULTS\nT\n    1 ANALYSIS COMPLETED\n",
             "s.status, line 3: expected a load case or load combination heading"},
+           // Degrees of freedom and points that are no small whole numbers.
+           {"COMPUTATION RESULTS\nT\nLOAD CASE :     1\n      DOF : ***** POINT :     1\n",
+            "s.status, line 4: expected \"DOF : \" with a degree of freedom from 1 to 6 and a "
+            "point"},
+           {"COMPUTATION RESULTS\nT\nLOAD CASE :     1\n      DOF : 1E300 POINT :     1\n",
+            "s.status, line 4: expected \"DOF : \" with a degree of freedom"},
+           {"COMPUTATION RESULTS\nT\nLOAD CASE :     1\n      DOF :     7 POINT :     1\n",
+            "s.status, line 4: expected \"DOF : \" with a degree of freedom"},
+           {"COMPUTATION RESULTS\nT\nLOAD CASE :     1\n      DOF :     2 POINT : -1E99\n",
+            "s.status, line 4: expected \"DOF : \" with a degree of freedom"},
        }) {
     SCOPED_TRACE(text);
     try {
