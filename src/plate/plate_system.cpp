@@ -170,12 +170,14 @@ PlateSystem::PlateSystem(const PlateModel& model, text::TextOut& report) {
   spring_matrix.setFromTriplets(springs.begin(), springs.end());
   constant_stiffness_ = element_stiffness_ + spring_matrix;
 
-  // Pile points.
+  // Pile points: located in every model, carried on pile springs only when the pile-spring
+  // switch is on.
   const Eigen::Matrix<double, 6, 6> to_cap = PlateToCapMatrix();
   for (size_t k = 0; k < model.piles.size(); ++k) {
     const PilePoint& pile = model.piles[k];
     PlatePile p;
     p.at = locate(pile.head, "PILE POINT", k);
+    if (model.control.pile_springs <= 0) continue;
     const Shape sh = SerendipityShape(p.at.s, p.at.t);
     double px = 0.0, py = 0.0, pz = 0.0;
     for (int a = 0; a < kNodesPerElement; ++a) {
