@@ -8,7 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cli/analysis_summary.h"
@@ -18,6 +21,7 @@
 #include "cli/results_json.h"
 #include "cli/run_plots.h"
 #include "cli/status_reasons.h"
+#include "plate/plate_files.h"
 #include "results/run_results.h"
 #include "results/text_fields.h"
 #include "run/entry_point.h"
@@ -150,14 +154,32 @@ int32_t RunEngineWithProgress(const std::string& progress_path, int32_t threads,
   return status;
 }
 
+// The files of a flexible cap's plate analysis, named by the engine after the output report
+// (line 6), with their roles.
+std::vector<std::pair<std::string, const char*>> PlateFileRoles(const std::string& stem) {
+  const plate::PlateFiles files = plate::PlateFilesFor(stem + FileOnLine(6).suffix);
+  return {{files.numeric_model, "plate model (numeric)"},
+          {files.keyword_model, "plate model (keywords)"},
+          {files.report, "plate report"},
+          {files.step_results, "plate step results"},
+          {files.iteration_log, "plate iteration log"},
+          {plate::kRunListName, "plate run list"}};
+}
+
+// `run_start`: plate files older than this are left from an earlier run and not listed.
 void PrintOutcome(int32_t status, const fs::path& out_dir, const std::string& stem,
-                  const std::vector<std::string>& host_files) {
+                  const std::vector<std::string>& host_files, fs::file_time_type run_start) {
   std::printf("korva: status %d: %s\n", status, StatusReason(status).c_str());
   std::printf("Files of the run in %s:\n", out_dir.string().c_str());
   for (const HostFile& f : HostFiles()) {
     if (f.line == 12 || f.line >= 14) continue;  // progress and work files
     const std::string name = stem + f.suffix;
     if (fs::exists(out_dir / name)) std::printf("  %-28s %s\n", name.c_str(), f.role);
+  }
+  for (const auto& [name, role] : PlateFileRoles(stem)) {
+    std::error_code ec;
+    const fs::file_time_type written = fs::last_write_time(out_dir / name, ec);
+    if (!ec && written >= run_start) std::printf("  %-28s %s\n", name.c_str(), role);
   }
   for (const std::string& line : host_files) std::printf("  %s\n", line.c_str());
   std::string reason;
@@ -338,6 +360,8 @@ int RunCommand(const RunRequest& request) {
   // A progress message left by an earlier run must not be shown as this run's.
   fs::remove(out_dir / (stem + FileOnLine(12).suffix), ec);
 
+  // File times are kept with a coarse clock: a second's grace before the run starts.
+  const fs::file_time_type run_start = fs::file_time_type::clock::now() - std::chrono::seconds(1);
   const fs::path start_dir = fs::current_path(ec);
   fs::current_path(out_dir, ec);
   if (ec) return Refuse("cannot enter the output folder " + out_dir.string() + ": " + ec.message());
@@ -357,7 +381,7 @@ int RunCommand(const RunRequest& request) {
   if ((request.json || request.plots) && !refused) {
     written_all = WriteResultsFiles(request, status, out_dir, input.string(), host_files);
   }
-  if (!request.quiet) PrintOutcome(status, out_dir, stem, host_files);
+  if (!request.quiet) PrintOutcome(status, out_dir, stem, host_files, run_start);
   if (status != 0) {
     if (request.quiet) std::fputs(display.HeldEngineText().c_str(), stderr);
     std::fprintf(stderr, "korva: the run stopped with status %d: %s\n", status,

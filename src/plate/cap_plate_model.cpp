@@ -43,6 +43,15 @@ void CheckCapData(const model::PileCap& cap) {
 
 }  // namespace
 
+double TorsionLever(const model::PileCap& cap) {
+  const double a = std::min({cap.thickness_xx, cap.length_yy, cap.width_zz_as_read});
+  // The plate spans Y from Yc - L/2 to Yc + L/2 and Z from -Zc - W/2 to -Zc + W/2.
+  const double half_l = 0.5 * cap.length_yy, half_w = 0.5 * cap.width_zz_as_read;
+  const double edge = std::min(
+      {half_l + cap.plate_y, half_l - cap.plate_y, half_w - cap.plate_z, half_w + cap.plate_z});
+  return edge > 0.0 && edge < a ? edge : a;
+}
+
 std::vector<PointValues> TorsionCouple(double p4, double a) {
   const double f = p4 / (8.0 * a);
   const double b = a * std::sqrt(2.0) / 2.0;
@@ -84,8 +93,9 @@ PlateModel BuildCapPlateModel(run::Run& run, const std::array<double, 6>& load) 
   origin.values = {load[0], load[1], load[2], 0.0, load[4], load[5]};
   model.concentrated_loads.push_back(origin);
   if (std::fabs(load[3]) > kNoTorsion) {
-    const double a = std::min({cap.thickness_xx, cap.length_yy, cap.width_zz_as_read});
-    for (const PointValues& p : TorsionCouple(load[3], a)) model.concentrated_loads.push_back(p);
+    for (const PointValues& p : TorsionCouple(load[3], TorsionLever(cap))) {
+      model.concentrated_loads.push_back(p);
+    }
   }
 
   const auto& prepared = run.State<input::PreparedData>().piles;

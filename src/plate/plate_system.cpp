@@ -170,12 +170,14 @@ PlateSystem::PlateSystem(const PlateModel& model, text::TextOut& report) {
   spring_matrix.setFromTriplets(springs.begin(), springs.end());
   constant_stiffness_ = element_stiffness_ + spring_matrix;
 
-  // Pile points.
+  // Pile points: located in every model, carried on pile springs only when the pile-spring
+  // switch is on.
   const Eigen::Matrix<double, 6, 6> to_cap = PlateToCapMatrix();
   for (size_t k = 0; k < model.piles.size(); ++k) {
     const PilePoint& pile = model.piles[k];
     PlatePile p;
     p.at = locate(pile.head, "PILE POINT", k);
+    if (model.control.pile_springs <= 0) continue;
     const Shape sh = SerendipityShape(p.at.s, p.at.t);
     double px = 0.0, py = 0.0, pz = 0.0;
     for (int a = 0; a < kNodesPerElement; ++a) {
@@ -187,10 +189,27 @@ PlateSystem::PlateSystem(const PlateModel& model, text::TextOut& report) {
     const Mat6 lever = LeverMatrix(pile.head[0] - px, pile.head[1] - py, pile.head[2] - pz);
     const Eigen::Map<const Eigen::Matrix<double, 6, 6>> l(lever.data());
     const Eigen::Matrix<double, 6, 6> head_from_plate = l * to_cap;
-    p.map.setZero();
+    // The plate's motion at the point: the shape functions on every degree of freedom but the
+    // rotation about the plate's normal, which is the in-plane rotation of the membrane there,
+    // 1/2 (v,x - u,y). A pile head set in the cap turns with the cap's concrete about the
+    // vertical; the drilling freedom ROTZ is held to that rotation only by a weak penalty, and a
+    // pile's torsion taken through it would hardly reach the plate.
+    // (Where the element's map folds at the point, which its Gauss points need not show, ROTZ
+    // itself.)
+    ShapeAtPoint at;
+    const bool unfolded = ShapeAt(geometry_[p.at.element], p.at.s, p.at.t, at);
+    Eigen::Matrix<double, 6, kElementDofs> plate_at_point =
+        Eigen::Matrix<double, 6, kElementDofs>::Zero();
     for (int a = 0; a < kNodesPerElement; ++a) {
-      p.map.block<6, 6>(0, 6 * a) = sh.n[a] * head_from_plate;
+      for (int d = 0; d < 5; ++d) plate_at_point(d, 6 * a + d) = sh.n[a];
+      if (!unfolded) {
+        plate_at_point(5, 6 * a + 5) = sh.n[a];
+        continue;
+      }
+      plate_at_point(5, 6 * a + 1) = 0.5 * at.dx[static_cast<size_t>(a)];
+      plate_at_point(5, 6 * a + 0) = -0.5 * at.dy[static_cast<size_t>(a)];
     }
+    p.map = head_from_plate * plate_at_point;
     piles_.push_back(p);
   }
 

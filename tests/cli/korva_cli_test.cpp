@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -187,6 +188,41 @@ TEST(KorvaCli, EveryExampleRunsAndItsReportEchoesTheInput) {
     EXPECT_EQ(ReadWholeFile(dir / file), input_text);
   }
   EXPECT_GE(count, 4);
+}
+
+// A flexible cap's plate files are named by the engine after the output report; the host lists
+// them with the run's other files, and not when they are left from an earlier run.
+TEST(KorvaCli, ListsThePlateFilesOfAFlexibleCap) {
+  TempFolder dir;
+  const std::string input = dir / "flexible-cap.dat";
+  fs::copy_file(std::string(KORVA_SOURCE_DIR) + "/examples/flexible-cap.dat", input);
+  const Outcome o = Korva({"run", "flexible-cap.dat", "--out", "job"}, dir.Path());
+  ASSERT_EQ(o.exit_code, 0) << o.err;
+  const char* const plate_files[][2] = {{"flexible-cap.plate.dat", "plate model (numeric)"},
+                                        {"flexible-cap.plate.key", "plate model (keywords)"},
+                                        {"flexible-cap.plate.out", "plate report"},
+                                        {"flexible-cap.plate.stp", "plate step results"},
+                                        {"flexible-cap.plate.log", "plate iteration log"},
+                                        {"ravuv.dat", "plate run list"}};
+  for (const auto& [name, role] : plate_files) {
+    std::string line = std::string("  ") + name;
+    line.resize(31, ' ');
+    EXPECT_TRUE(Has(o.out, line + role + "\n")) << o.out;
+    EXPECT_TRUE(fs::exists(dir.Path() / "job" / name)) << name;
+  }
+
+  // A rigid cap of the same name in the same folder leaves the plate files as they were: they
+  // are not this run's.
+  for (const auto& [name, role] : plate_files) {
+    fs::last_write_time(dir.Path() / "job" / name,
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+  }
+  fs::remove(input);
+  fs::copy_file(kExample, input);
+  const Outcome rigid = Korva({"run", "flexible-cap.dat", "--out", "job"}, dir.Path());
+  ASSERT_EQ(rigid.exit_code, 0) << rigid.err;
+  EXPECT_TRUE(Has(rigid.out, "  flexible-cap.out")) << rigid.out;
+  EXPECT_FALSE(Has(rigid.out, "plate")) << rigid.out;
 }
 
 TEST(KorvaCli, PilesOnOneSpotWithComputedReductionFactorsStopTheRun) {

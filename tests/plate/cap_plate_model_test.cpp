@@ -96,17 +96,26 @@ TEST(CapPlateModel, TorsionGetsEightRecordsOnlyWhenItIsThere) {
 }
 
 // The eight forces have no resultant and make exactly P(4) about X at the origin, at the lever
-// a = the smallest of thickness, length and width.
+// a = the smallest of thickness, length and width, or the distance from the origin to the
+// nearest edge of the plate where that is less: every force acts on the plate.
 TEST(CapPlateModel, TorsionCoupleMakesTheMomentAboutX) {
   struct Case {
-    double thickness, length, width, lever;
+    double thickness, length, width, yc, zc, lever;
   };
-  for (const Case& c :
-       {Case{1.0, 5.0, 3.0, 1.0}, Case{4.0, 5.0, 3.0, 3.0}, Case{6.0, 2.5, 3.0, 2.5}}) {
+  for (const Case& c : {Case{1.0, 5.0, 3.0, 0.0, 0.0, 1.0},
+                        // Thicker than half the width, or than half the length.
+                        Case{4.0, 5.0, 3.0, 0.0, 0.0, 1.5}, Case{6.0, 2.5, 3.0, 0.0, 0.0, 1.25},
+                        // A mesh placed off the origin: 0.5 from the edge Y = Yc - L/2, 0.3
+                        // from the edge Z = -Zc - W/2.
+                        Case{1.0, 5.0, 3.0, 2.0, 0.0, 0.5}, Case{1.0, 5.0, 3.0, 0.0, -1.2, 0.3}}) {
+    SCOPED_TRACE(c.lever);
     run::Run run;
     SetFlexibleCap(run, c.length, c.width, c.thickness, 2, 2, 3e7, 0.2);
+    run.model.cap.plate_y = c.yc;
+    run.model.cap.plate_z = c.zc;
     const double p4 = -740.0;
     const PlateModel model = BuildCapPlateModel(run, {0.0, 0.0, 0.0, p4, 0.0, 0.0});
+    ASSERT_EQ(model.concentrated_loads.size(), 9u);
     double fy = 0.0, fz = 0.0, mx = 0.0, farthest = 0.0;
     for (size_t k = 1; k < model.concentrated_loads.size(); ++k) {
       const PointValues& p = model.concentrated_loads[k];
@@ -117,6 +126,11 @@ TEST(CapPlateModel, TorsionCoupleMakesTheMomentAboutX) {
       fz += p.values[2];
       mx += p.point[1] * p.values[2] - p.point[2] * p.values[1];
       farthest = std::max(farthest, std::hypot(p.point[1], p.point[2]));
+      const double tol = 1e-12;
+      EXPECT_GE(p.point[1], c.yc - 0.5 * c.length - tol);
+      EXPECT_LE(p.point[1], c.yc + 0.5 * c.length + tol);
+      EXPECT_GE(p.point[2], -c.zc - 0.5 * c.width - tol);
+      EXPECT_LE(p.point[2], -c.zc + 0.5 * c.width + tol);
     }
     EXPECT_NEAR(fy, 0.0, 1e-12);
     EXPECT_NEAR(fz, 0.0, 1e-12);

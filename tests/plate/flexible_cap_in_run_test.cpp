@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../group/group_model.h"
 
@@ -48,14 +49,17 @@ std::string AsPlate(const std::string& rigid, double modulus, double thickness) 
   return input;
 }
 
-TEST(FlexibleCapInRun, AVeryStiffPlateMovesAsTheRigidCap) {
-  const std::string rigid_input = group::testing::GroupInput(FourCornerPiles());
+// Runs `spec` with a rigid cap and with a very stiff plate (concrete is about 4.0E6 psi: a
+// thousand times that, 60 in thick), and compares the plate's displacement at the cap origin and
+// its pile forces on the cap with Table L and Table M of the rigid cap, on the components
+// `compared` (0-based: X, Y, Z, rotations about X, Y, Z).
+void ExpectStiffPlateMovesAsRigidCap(const GroupSpec& spec, const std::vector<int>& compared) {
+  const std::string rigid_input = group::testing::GroupInput(spec);
   const GroupRun rigid = Analyse(rigid_input);
   ASSERT_EQ(rigid.stop_status, 0);
   const auto table_l = ReadResults(rigid.results());
   ASSERT_EQ(table_l.size(), 1u);
 
-  // Concrete is about 4.0E6 psi: a thousand times that, 60 in thick.
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("korva-stiff-plate-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
@@ -81,17 +85,32 @@ TEST(FlexibleCapInRun, AVeryStiffPlateMovesAsTheRigidCap) {
   ASSERT_EQ(origin.size(), 6u) << plate.report();
   ASSERT_EQ(forces.size(), 4u);
   const auto& u = table_l[0].displacement;
-  for (int i : {0, 1, 5}) {
+  for (int i : compared) {
     EXPECT_NEAR(origin[i], u[i], 0.01 * std::abs(u[i])) << "component " << i + 1;
   }
   // The pile forces on the cap are the reactions of the pile-top forces of Table M.
   for (int p = 0; p < 4; ++p) {
     const auto& top = table_l[0].piles[p].global;
-    for (int i : {0, 1, 5}) {
+    for (int i : compared) {
       EXPECT_NEAR(forces[p][i], -top[6 + i], 0.01 * std::abs(top[6 + i]) + 1e-6 * 4.0e5)
           << "pile " << p + 1 << " component " << i + 1;
     }
   }
+}
+
+TEST(FlexibleCapInRun, AVeryStiffPlateMovesAsTheRigidCap) {
+  ExpectStiffPlateMovesAsRigidCap(FourCornerPiles(), {0, 1, 5});
+}
+
+// All six load components, the torsion among them: every component of the displacement and of
+// the pile forces. The cap is thicker (60) than half its width (48): the eight tangential forces
+// of the torsion act at the edges of the plate, not beside it. The piles' torsion carries most
+// of the torque: their heads turn with the plate's in-plane rotation.
+TEST(FlexibleCapInRun, AVeryStiffPlateUnderEveryLoadComponentMovesAsTheRigidCap) {
+  GroupSpec spec = FourCornerPiles();
+  // Fx, Fy, Mz, Fz, My, Mx as the input orders them.
+  spec.cases[0].loads = {{4.0e5, 4.0e4, 6.0e5, -3.0e4, -5.0e5, 1.0e5, 0, 0, 0}};
+  ExpectStiffPlateMovesAsRigidCap(spec, {0, 1, 2, 3, 4, 5});
 }
 
 }  // namespace

@@ -75,10 +75,16 @@ size_t NodeAt(const PlateOutcome& out, double y, double z) {
 
 // A plate a thousand times stiffer than concrete, 1.5 thick, on five linear pile springs: it
 // moves as a rigid cap, U = K^-1 P with K = sum T^T k T, also with the pile heads below the
-// plate's plane (the heads then follow the plate through their lever arm).
+// plate's plane (the heads then follow the plate through their lever arm), and with piles whose
+// torsion carries most of the torque about X (the heads turn with the plate's concrete, not
+// with its weakly held drilling freedom).
 TEST(PlateSolver, VeryStiffPlateMovesAsTheRigidCap) {
-  for (const double head_x : {0.0, 0.6}) {
-    SCOPED_TRACE(head_x);
+  struct Case {
+    double head_x, torsion;
+  };
+  for (const Case& c : {Case{0.0, 2e4}, Case{0.6, 2e4}, Case{0.0, 2e7}}) {
+    SCOPED_TRACE(c.torsion);
+    const double head_x = c.head_x;
     run::Run run;
     SetFlexibleCap(run, 4.0, 3.0, 1.5, 4, 4, 2.5e10, 0.2);
     const std::array<std::array<double, 2>, 5> at{
@@ -86,7 +92,7 @@ TEST(PlateSolver, VeryStiffPlateMovesAsTheRigidCap) {
     std::vector<Matrix6> springs;
     for (size_t i = 0; i < at.size(); ++i) {
       run.model.pile_groups.push_back(PileRow(head_x, at[i][0], at[i][1]));
-      springs.push_back(HeadSpring(4e5 + 5e4 * double(i), 3e4 + 2e3 * double(i), 9e4, 2e4,
+      springs.push_back(HeadSpring(4e5 + 5e4 * double(i), 3e4 + 2e3 * double(i), 9e4, c.torsion,
                                    -2.5e4 + 1e3 * double(i)));
     }
     const std::array<double, 6> load{800.0, 60.0, -45.0, 120.0, 300.0, -250.0};

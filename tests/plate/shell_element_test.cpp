@@ -197,6 +197,34 @@ TEST(ShellPatch, ConstantMembraneStressIsExact) {
   }
 }
 
+// A model whose pile-spring switch is off: its pile points are read and located, and no pile is
+// asked for a stiffness or a force; the membrane patch comes out as without them.
+TEST(ShellPatch, PilePointsCarryNothingWithThePileSwitchOff) {
+  Patch p = DistortedPatch();
+  auto exact = [](double x, double y) {
+    return std::array<double, 6>{
+        0.0, 1e-3 * (0.7 * x - 1.5 * y), 1e-3 * (2.0 * x + 0.5 * y), 0.0, 0.0, 0.0};
+  };
+  Restrain(p, 100011, 111011, exact);
+  p.model.piles.push_back({{0.0, 0.9, 1.1}, {1.0, 0.0, 0.0, 1.0, 1.0, 1.0}});
+  p.model.control.nctsti = 1;
+  p.model.control.pile_springs = 0;
+  TempFolder folder;
+  testing::LinearPiles stiff({testing::HeadSpring(1e6, 1e6, 1e6, 1e6, 0.0)});
+  const PlateOutcome out = SolveModel(folder, p.model, stiff);
+  ASSERT_EQ(out.status, 0) << out.message;
+  EXPECT_EQ(stiff.tangent_calls, 0);
+  EXPECT_EQ(stiff.response_calls, 0);
+  EXPECT_TRUE(out.piles.empty());
+  for (size_t n = 0; n < p.xy.size(); ++n) {
+    const auto want = exact(p.xy[n][0], p.xy[n][1]);
+    EXPECT_NEAR(out.displacements[n][0], want[2], 1e-15);
+    EXPECT_NEAR(out.displacements[n][1], want[1], 1e-15);
+  }
+  EXPECT_NE(testing::ReadFile(folder / "patch.plate.out").find(" CONCENTRATED TOTAL STIFFNESSES"),
+            std::string::npos);
+}
+
 // Constant curvature with no shear needs a quadratic deflection, which an 8-node serendipity
 // element holds exactly only while its map is affine: the distorted mesh of this patch is one of
 // skewed parallelograms of four sizes (on general quadrilaterals the moments come out some
