@@ -21,8 +21,8 @@ namespace {
 
 using testing::Analyse;
 using testing::GroupRun;
-using testing::GroupSpec;
-using testing::PileSpec;
+using testing::GroupDesc;
+using testing::PileDesc;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -257,11 +257,11 @@ std::vector<std::vector<double>> StiffnessFromResults(const std::string& data, i
 }
 
 TEST(CapEstimation, ALinearGroupGivesItsStiffnessAtEveryLevel) {
-  GroupSpec spec;
-  spec.piles = {PileSpec{.y = -48.0}, PileSpec{.y = 48.0, .z = 24.0, .beta = 80.0},
-                PileSpec{.z = -36.0, .alpha = 90.0, .beta = 75.0}};
-  spec.cases[0].loads = {{300.0, 100.0, 2000.0, -80.0, -1500.0, 900.0, 0, 0, 0}};
-  std::string input = testing::GroupInput(spec);
+  GroupDesc desc;
+  desc.piles = {PileDesc{.y = -48.0}, PileDesc{.y = 48.0, .z = 24.0, .beta = 80.0},
+                PileDesc{.z = -36.0, .alpha = 90.0, .beta = 75.0}};
+  desc.cases[0].loads = {{300.0, 100.0, 2000.0, -80.0, -1500.0, 900.0, 0, 0, 0}};
+  std::string input = testing::GroupInput(desc);
   // Estimation at three levels with the full stiffness matrices.
   const std::string line_d = "0 0 0 0 0 0 0\n";
   input.replace(input.find(line_d), line_d.size(), "0 1 1 0 0 0 0\n");
@@ -311,14 +311,14 @@ TEST(CapEstimation, ALinearGroupGivesItsStiffnessAtEveryLevel) {
 }
 
 TEST(CapEstimation, AVerticalLoadOnASymmetricGroupEstimatesOneDof) {
-  GroupSpec spec;
-  spec.soft_clay = true;
-  spec.piles.clear();
+  GroupDesc desc;
+  desc.soft_clay = true;
+  desc.piles.clear();
   for (double y : {-36.0, 36.0}) {
-    for (double z : {-36.0, 36.0}) spec.piles.push_back(PileSpec{.y = y, .z = z});
+    for (double z : {-36.0, 36.0}) desc.piles.push_back(PileDesc{.y = y, .z = z});
   }
-  spec.cases[0].loads = {{2.0e5, 0, 0, 0, 0, 0, 0, 0, 0}};
-  std::string input = testing::GroupInput(spec);
+  desc.cases[0].loads = {{2.0e5, 0, 0, 0, 0, 0, 0, 0, 0}};
+  std::string input = testing::GroupInput(desc);
   const std::string line_d = "0 0 0 0 0 0 0\n";
   input.replace(input.find(line_d), line_d.size(), "0 1 1 1 0 0 0\n");  // diagonal only
   const GroupRun r = Analyse(input);                                    // the ten default levels
@@ -350,10 +350,10 @@ TEST(CapEstimation, AVerticalLoadOnASymmetricGroupEstimatesOneDof) {
 }
 
 TEST(CapEstimation, TheSecantFlexibilityOfASoftClayGrowsWithTheLoad) {
-  GroupSpec spec;
-  spec.soft_clay = true;
-  spec.cases[0].loads = {{0, 2.0e4, 0, 0, 0, 0, 0, 0, 0}};
-  std::string input = testing::GroupInput(spec);
+  GroupDesc desc;
+  desc.soft_clay = true;
+  desc.cases[0].loads = {{0, 2.0e4, 0, 0, 0, 0, 0, 0, 0}};
+  std::string input = testing::GroupInput(desc);
   const std::string line_d = "0 0 0 0 0 0 0\n";
   input.replace(input.find(line_d), line_d.size(), "0 1 0 0 0 0 0\n");
   const std::string levels = "0\nCOMBINATIONS";

@@ -22,10 +22,10 @@ namespace korva::group {
 namespace {
 
 using testing::Analyse;
-using testing::CaseSpec;
+using testing::CaseDesc;
 using testing::GroupRun;
-using testing::GroupSpec;
-using testing::PileSpec;
+using testing::GroupDesc;
+using testing::PileDesc;
 using testing::ReadResults;
 using testing::ResultsRecord;
 
@@ -63,7 +63,7 @@ void ExpectStatics(const GroupRun& r, double tolerance) {
   ASSERT_FALSE(records.empty());
   for (const ResultsRecord& rec : records) {
     if (rec.envelope) continue;
-    std::vector<PileSpec> piles;
+    std::vector<PileDesc> piles;
     for (const model::PileGroup& g : r.run->model.pile_groups) {
       piles.push_back({.x = g.cor_x, .y = g.cor_y, .z = g.cor_z});
     }
@@ -80,12 +80,12 @@ TEST(CapSolver, ASinglePileUnderAFreeCapIsABeamOnAnElasticFoundation) {
   // One vertical pile at the origin with a "FIX" head on p = 1000 y springs; the cap is free to
   // rotate, so the pile head is free: a long pile (beta L = 15.6) pushed by H deflects
   // 2 H beta / k at the head with the slope -2 H beta^2 / k (x downward).
-  GroupSpec spec;
-  spec.increments = 100;
-  spec.length = 1200.0;
+  GroupDesc desc;
+  desc.increments = 100;
+  desc.length = 1200.0;
   const double h_load = 10000.0;
-  spec.cases[0].loads = {{0, h_load, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = Analyse(spec);
+  desc.cases[0].loads = {{0, h_load, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_TRUE(Has(r.status(), "    1 ANALYSIS COMPLETED\n")) << r.status();
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
@@ -95,7 +95,7 @@ TEST(CapSolver, ASinglePileUnderAFreeCapIsABeamOnAnElasticFoundation) {
   const double y0 = 2.0 * h_load * beta / 1000.0;
   const double slope = -2.0 * h_load * beta * beta / 1000.0;
   // The finite-difference error of the node spacing: (beta h)^2 = 0.024.
-  const double bh2 = std::pow(beta * spec.length / spec.increments, 2.0);
+  const double bh2 = std::pow(beta * desc.length / desc.increments, 2.0);
   EXPECT_NEAR(rec[0].displacement[1], y0, bh2 * std::abs(y0));
   EXPECT_NEAR(rec[0].displacement[5], slope, bh2 * std::abs(slope));
   // Nothing else moves.
@@ -104,10 +104,10 @@ TEST(CapSolver, ASinglePileUnderAFreeCapIsABeamOnAnElasticFoundation) {
 }
 
 TEST(CapSolver, APinnedPileLeavesTheCapRotationWithoutStiffness) {
-  GroupSpec spec;
-  spec.piles[0].connect_y = spec.piles[0].connect_z = 1;
-  spec.cases[0].loads = {{0, 10000.0, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc;
+  desc.piles[0].connect_y = desc.piles[0].connect_z = 1;
+  desc.cases[0].loads = {{0, 10000.0, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   EXPECT_TRUE(Has(r.report(), "\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"));
   EXPECT_TRUE(
@@ -121,20 +121,20 @@ TEST(CapSolver, APinnedPileLeavesTheCapRotationWithoutStiffness) {
 }
 
 // Three piles, one battered in each horizontal direction, on linear curves.
-GroupSpec ThreePiles() {
-  GroupSpec spec;
-  spec.piles = {
-      PileSpec{.y = -48.0, .z = 0.0}, PileSpec{.y = 48.0, .z = 24.0, .alpha = 0.0, .beta = 80.0},
-      PileSpec{
+GroupDesc ThreePiles() {
+  GroupDesc desc;
+  desc.piles = {
+      PileDesc{.y = -48.0, .z = 0.0}, PileDesc{.y = 48.0, .z = 24.0, .alpha = 0.0, .beta = 80.0},
+      PileDesc{
           .y = 0.0, .z = -36.0, .alpha = 90.0, .beta = 75.0, .connect_z = 3, .spring_z = 5.0e8}};
-  return spec;
+  return desc;
 }
 
 TEST(CapSolver, ALinearGroupMovesByTheInverseOfItsStiffness) {
-  GroupSpec spec = ThreePiles();
+  GroupDesc desc = ThreePiles();
   // Small loads: the axial forces they give the piles barely change their lateral stiffness.
-  spec.cases[0].loads = {{500.0, 200.0, 3000.0, -150.0, -2000.0, 1000.0, 0, 0, 0}};
-  const GroupRun r = Analyse(spec);
+  desc.cases[0].loads = {{500.0, 200.0, 3000.0, -150.0, -2000.0, 1000.0, 0, 0, 0}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
@@ -176,14 +176,14 @@ TEST(CapSolver, ALinearGroupMovesByTheInverseOfItsStiffness) {
 TEST(CapSolver, ASymmetricGroupUnderASymmetricLoadMovesSymmetrically) {
   // Four piles in soft clay at (Y, Z) = (+-36, +-36), loaded down and along Y: nothing moves
   // along Z or turns about X or Y, and the piles on either side of the XY plane carry the same.
-  GroupSpec spec;
-  spec.soft_clay = true;
-  spec.piles.clear();
+  GroupDesc desc;
+  desc.soft_clay = true;
+  desc.piles.clear();
   for (double y : {-36.0, 36.0}) {
-    for (double z : {-36.0, 36.0}) spec.piles.push_back(PileSpec{.y = y, .z = z});
+    for (double z : {-36.0, 36.0}) desc.piles.push_back(PileDesc{.y = y, .z = z});
   }
-  spec.cases[0].loads = {{4.0e5, 6.0e4, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = Analyse(spec);
+  desc.cases[0].loads = {{4.0e5, 6.0e4, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
@@ -212,21 +212,21 @@ TEST(CapSolver, StaticsOfEveryExampleAndABatteredGroup) {
     ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
     ExpectStatics(r, 1e-4);
   }
-  GroupSpec spec = ThreePiles();
-  spec.soft_clay = true;
-  spec.cases[0].loads = {{3.0e5, 4.0e4, 1.0e6, -2.0e4, -5.0e5, 2.0e5, 0, 0, 0}};
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc = ThreePiles();
+  desc.soft_clay = true;
+  desc.cases[0].loads = {{3.0e5, 4.0e4, 1.0e6, -2.0e4, -5.0e5, 2.0e5, 0, 0, 0}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   EXPECT_TRUE(Has(r.status(), "    1 ANALYSIS COMPLETED\n")) << r.status();
   ExpectStatics(r, 1e-4);
 }
 
 TEST(CapSolver, TheLoadIsAppliedInSteps) {
-  GroupSpec spec = ThreePiles();
-  spec.soft_clay = true;
-  spec.cases[0].loads = {{2.0e5, 3.0e4, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].load_factor = 0.3;
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc = ThreePiles();
+  desc.soft_clay = true;
+  desc.cases[0].loads = {{2.0e5, 3.0e4, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].load_factor = 0.3;
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::string rt = r.runtime();
   const char* steps[] = {"     STEP     1, TCUR     0.3000, DTCUR     0.3000\n",
@@ -244,10 +244,10 @@ TEST(CapSolver, TheLoadIsAppliedInSteps) {
 }
 
 TEST(CapSolver, AZeroLoadLeavesTheCapWhereItIs) {
-  GroupSpec spec = ThreePiles();
-  spec.soft_clay = true;
-  spec.cases[0].loads.clear();
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc = ThreePiles();
+  desc.soft_clay = true;
+  desc.cases[0].loads.clear();
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
@@ -261,14 +261,14 @@ TEST(CapSolver, ALoadTheGroupCannotCarryGivesAPartialSolution) {
   // One pile whose load-settlement curve ends at 0.5 in under a vertical load it cannot carry:
   // the steps are halved down to the smallest increment, and the last converged fraction is
   // reported with its own displacement.
-  GroupSpec spec;
-  spec.ka = 2.0e6;
-  spec.axial_reach = 0.5;  // the pile carries 1.0E6 at most
-  spec.cases[0].loads = {{1.5e6, 0, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].load_factor = 0.25;
-  spec.cases[0].min_load_factor = 0.01;
-  spec.cases[0].max_iter_foundation = 8;
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc;
+  desc.ka = 2.0e6;
+  desc.axial_reach = 0.5;  // the pile carries 1.0E6 at most
+  desc.cases[0].loads = {{1.5e6, 0, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].load_factor = 0.25;
+  desc.cases[0].min_load_factor = 0.01;
+  desc.cases[0].max_iter_foundation = 8;
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::string status = r.status();
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
@@ -277,7 +277,7 @@ TEST(CapSolver, ALoadTheGroupCannotCarryGivesAPartialSolution) {
   EXPECT_LE(fraction * 1.5e6, 1.0e6);
   EXPECT_GE(fraction, 0.5);
   // The displacement is that of the load reported: Q = ka s on the curve.
-  EXPECT_NEAR(rec[0].displacement[0], rec[0].load[0] / spec.ka, 1e-9);
+  EXPECT_NEAR(rec[0].displacement[0], rec[0].load[0] / desc.ka, 1e-9);
   const std::string percent = text::Format("(F8.2)", 100.0 * fraction);
   EXPECT_TRUE(Has(status, "    2 SOLUTION AT " + percent.substr(0, 8) + " % OF THE TOTAL LOAD\n"))
       << status;
@@ -289,10 +289,10 @@ TEST(CapSolver, APileBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
   // Two piles; the first has a short load-settlement curve (pile 2 takes curve 2, which reaches
   // far). Under the load pile 1 settles beyond its curve: the analysis completes with the bearing
   // warning and the pile's own warning copied from the warnings work file.
-  GroupSpec spec;
-  spec.piles = {PileSpec{.y = -24.0, .ls_curve = 1}, PileSpec{.y = 24.0, .ls_curve = 2}};
-  spec.cases[0].loads = {{4.0e6, 0, 0, 0, 0, 0, 0, 0, 0}};
-  std::string input = testing::GroupInput(spec);
+  GroupDesc desc;
+  desc.piles = {PileDesc{.y = -24.0, .ls_curve = 1}, PileDesc{.y = 24.0, .ls_curve = 2}};
+  desc.cases[0].loads = {{4.0e6, 0, 0, 0, 0, 0, 0, 0, 0}};
+  std::string input = testing::GroupInput(desc);
   // A second load-settlement curve, long; curve 1 ends at 0.05 in.
   const std::string old_curves =
       "USER LOAD-SETTLEMENT CURVES\n1\n1 3\n-20000000 -10\n0 0\n20000000 10\n";
@@ -319,12 +319,12 @@ TEST(CapSolver, APileBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
 }
 
 TEST(CapSolver, ACombinationRepeatingACaseTwiceCarriesTwiceItsLoad) {
-  GroupSpec spec = ThreePiles();
-  spec.soft_clay = true;
-  spec.cases[0].loads = {{1.0e5, 1.0e4, 2.0e5, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].scale = 1.5;
-  spec.combinations = {testing::CombinationSpec{.terms = {{1, 2.0}}}};
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc = ThreePiles();
+  desc.soft_clay = true;
+  desc.cases[0].loads = {{1.0e5, 1.0e4, 2.0e5, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].scale = 1.5;
+  desc.combinations = {testing::CombinationDesc{.terms = {{1, 2.0}}}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
   ASSERT_EQ(rec.size(), 2u);
@@ -344,11 +344,11 @@ namespace korva::group {
 namespace {
 
 TEST(CapSolver, TheLinesOfOneCaseInTheRunFiles) {
-  GroupSpec spec;
-  spec.cases[0].name = "WIND";
-  spec.cases[0].loads = {{0, 1000.0, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].load_factor = 0.5;
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc;
+  desc.cases[0].name = "WIND";
+  desc.cases[0].loads = {{0, 1000.0, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].load_factor = 0.5;
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::string title = "GROUP TEST MODEL" + std::string(64, ' ');
   const std::string name = "WIND" + std::string(76, ' ');
@@ -398,9 +398,9 @@ namespace {
 TEST(CapSolver, ALoadBeyondTheNumbersEndsWithoutAMadeUpResult) {
   // 1E308 along Y: the cap displacement overflows. The analysis ends as one without a converged
   // step, with a warning, and no file holds a NaN or an infinity.
-  GroupSpec spec;
-  spec.cases[0].loads = {{0, 1.0e308, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc;
+  desc.cases[0].loads = {{0, 1.0e308, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_TRUE(
       Has(r.status(), "      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n"))
@@ -421,10 +421,10 @@ namespace korva::group {
 namespace {
 
 TEST(CapSolver, ASoilThatGivesNoCurveNamesItsRecordsAndValue) {
-  GroupSpec spec;
-  spec.soft_clay = true;
-  spec.cases[0].loads = {{0, 1000.0, 0, 0, 0, 0, 0, 0, 0}};
-  std::string input = testing::GroupInput(spec);
+  GroupDesc desc;
+  desc.soft_clay = true;
+  desc.cases[0].loads = {{0, 1000.0, 0, 0, 0, 0, 0, 0, 0}};
+  std::string input = testing::GroupInput(desc);
   const std::string rows = "0.0208 3.0 0 0 0 0.02 0 0 0\n0.0208 8.0 0 0 0 0.02 0 0 0\n";
   ASSERT_NE(input.find(rows), std::string::npos);
   input.replace(input.find(rows), rows.size(),

@@ -23,7 +23,7 @@
 
 namespace korva::group::testing {
 
-struct PileSpec {
+struct PileDesc {
   double x = 0.0, y = 0.0, z = 0.0;  // head
   double alpha = 0.0, beta = 90.0;   // degrees
   double ground = 0.0;
@@ -35,7 +35,7 @@ struct PileSpec {
   double p_factor = 1.0;
 };
 
-struct CaseSpec {
+struct CaseDesc {
   std::string name = "CASE";
   // Fx, Fy, Mz, Fz, My, Mx, X, Y, Z as the input orders them.
   std::vector<std::array<double, 9>> loads;
@@ -56,7 +56,7 @@ struct CaseSpec {
   std::vector<Line> lines;
 };
 
-struct CombinationSpec {
+struct CombinationDesc {
   std::string name = "COMBINATION";
   std::vector<std::pair<int, double>> terms;
   double bending_rf = 1.0, shear_rf = 1.0;
@@ -66,9 +66,9 @@ struct CombinationSpec {
 
 // A pipe pile 600 in long in 50 increments, EI = 29E6 x 300 (English units), on straight-line
 // user curves: p = es y along the whole pile, Q = ka s, T = kt theta.
-struct GroupSpec {
+struct GroupDesc {
   int units = 1;
-  std::vector<PileSpec> piles = {PileSpec{}};
+  std::vector<PileDesc> piles = {PileDesc{}};
   double length = 600.0, e = 29.0e6, width = 12.0, inertia = 300.0, area = 18.0;
   int increments = 50;
   bool soft_clay = false;  // the piles in a soft clay instead of on the user p-y curves
@@ -76,8 +76,8 @@ struct GroupSpec {
   double ka = 2.0e6;       // axial stiffness of the load-settlement lines
   double kt = 5.0e9;       // torsional stiffness of the torque-rotation lines
   double axial_reach = 10.0, twist_reach = 1.0;  // the lines' ends, either side of 0
-  std::vector<CaseSpec> cases = {CaseSpec{}};
-  std::vector<CombinationSpec> combinations;
+  std::vector<CaseDesc> cases = {CaseDesc{}};
+  std::vector<CombinationDesc> combinations;
   std::vector<std::vector<std::pair<double, double>>> load_sets;  // depth, load
   int case_envelopes = 0, combination_envelopes = 0;
   int reduction_option = 0;
@@ -90,14 +90,14 @@ inline std::string Num(double v) {
   return s.str();
 }
 
-inline std::string GroupInput(const GroupSpec& g) {
+inline std::string GroupInput(const GroupDesc& g) {
   std::ostringstream in;
   in << "GROUP TEST MODEL\nVERSION\nCONTROL\n";
   in << g.units << " 3 0 0 " << (g.soft_clay ? 0 : 1) << " 1 1 " << g.reduction_option
      << " 0 0 0 0\n";
   in << "CAP\n0 0 0\nLOAD CASES\n";
   in << g.cases.size() << " " << g.case_envelopes << " 2 10\n";
-  for (const CaseSpec& c : g.cases) {
+  for (const CaseDesc& c : g.cases) {
     in << "0 0 0 " << c.loading_kind << " " << c.cycles << " " << c.max_iter_foundation << " "
        << c.max_iter_pile << "\n";
     in << Num(c.tol_reaction) << " " << Num(c.tol_deflection) << " " << Num(c.load_factor) << " "
@@ -111,14 +111,14 @@ inline std::string GroupInput(const GroupSpec& g) {
       in << "\n";
     }
     in << c.lines.size() << "\n";
-    for (const CaseSpec::Line& l : c.lines) {
+    for (const CaseDesc::Line& l : c.lines) {
       in << "0 " << l.axis << " " << l.ini << " " << l.end << " " << l.inc << " " << l.set_y << " "
          << Num(l.factor_y) << " " << l.set_z << " " << Num(l.factor_z) << "\n";
     }
     in << "0\n";
   }
   in << "COMBINATIONS\n" << g.combinations.size() << " " << g.combination_envelopes << " 2 10\n";
-  for (const CombinationSpec& c : g.combinations) {
+  for (const CombinationDesc& c : g.combinations) {
     in << "0 0 0 1 0 100 100\n";
     in << "1.0E-5 1.0E-6 " << Num(c.load_factor) << " " << Num(c.min_load_factor) << "\n";
     in << c.name << "\n";
@@ -133,7 +133,7 @@ inline std::string GroupInput(const GroupSpec& g) {
     for (const auto& p : set) in << Num(p.first) << " " << Num(p.second) << "\n";
   }
   in << "PILE GROUPS\n" << g.piles.size() << "\n";
-  for (const PileSpec& p : g.piles) {
+  for (const PileDesc& p : g.piles) {
     in << p.connect_y << " " << p.connect_z << " 1 " << (g.soft_clay ? -1 : 1) << " " << p.ls_curve
        << " " << p.tr_curve << "\n";
     in << Num(p.spring_y) << " " << Num(p.spring_z) << " " << Num(p.p_factor) << " 1 "
@@ -198,7 +198,7 @@ inline GroupRun Analyse(const std::string& input, const std::string& report_path
   return r;
 }
 
-inline GroupRun Analyse(const GroupSpec& spec) { return Analyse(GroupInput(spec)); }
+inline GroupRun Analyse(const GroupDesc& desc) { return Analyse(GroupInput(desc)); }
 
 // The numbers of a line of a report.
 inline std::vector<double> Numbers(const std::string& line) {
@@ -256,10 +256,10 @@ inline std::vector<ResultsRecord> ReadResults(const std::string& text) {
 // The load at the origin that the pile-head forces of a results record carry: the sum over the
 // piles of their global head forces moved to the origin with the lever arms of their heads.
 inline std::array<double, 6> PileForcesAtOrigin(const ResultsRecord& rec,
-                                                const std::vector<PileSpec>& piles) {
+                                                const std::vector<PileDesc>& piles) {
   std::array<double, 6> sum{};
   for (const ResultsRecord::Pile& p : rec.piles) {
-    const PileSpec& s = piles.at(p.number - 1);
+    const PileDesc& s = piles.at(p.number - 1);
     const double fx = p.global.at(6), fy = p.global.at(7), fz = p.global.at(8);
     sum[0] += fx;
     sum[1] += fy;

@@ -24,9 +24,9 @@ using testing::AnalysePlane;
 using testing::GroupRun;
 using testing::PlaneCase;
 using testing::PlaneRecord;
-using testing::PlaneSpec;
+using testing::PlaneDesc;
 using testing::ReadPlaneResults;
-using testing::RowSpec;
+using testing::RowDesc;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
@@ -52,13 +52,13 @@ TEST(PlaneCapSolver, ASingleRowUnderAFreeCapIsABeamOnAnElasticFoundation) {
   // One vertical row of three piles at the origin with "FIX" heads on p = 1000 y springs; the
   // cap is free to rotate, so each pile is a long free-headed beam pushed by H/3: the head
   // deflects 2 (H/3) beta / k with the slope -2 (H/3) beta^2 / k (x downward).
-  PlaneSpec spec;
-  spec.increments = 100;
-  spec.length = 1200.0;
-  spec.rows[0].npiles = 3;
+  PlaneDesc desc;
+  desc.increments = 100;
+  desc.length = 1200.0;
+  desc.rows[0].npiles = 3;
   const double h_load = 30000.0;
-  spec.cases[0].loads = {{0, h_load, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = AnalysePlane(spec);
+  desc.cases[0].loads = {{0, h_load, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_TRUE(Has(r.status(), "    1 ANALYSIS COMPLETED\n")) << r.status();
   const std::vector<PlaneRecord> rec = ReadPlaneResults(r.results());
@@ -67,7 +67,7 @@ TEST(PlaneCapSolver, ASingleRowUnderAFreeCapIsABeamOnAnElasticFoundation) {
   const double beta = std::pow(1000.0 / (4.0 * ei), 0.25);
   const double y0 = 2.0 * (h_load / 3.0) * beta / 1000.0;
   const double slope = -2.0 * (h_load / 3.0) * beta * beta / 1000.0;
-  const double bh2 = std::pow(beta * spec.length / spec.increments, 2.0);
+  const double bh2 = std::pow(beta * desc.length / desc.increments, 2.0);
   EXPECT_NEAR(rec[0].displacement[1], y0, bh2 * std::abs(y0));
   EXPECT_NEAR(rec[0].displacement[2], slope, bh2 * std::abs(slope));
   EXPECT_EQ(rec[0].displacement[0], 0.0);
@@ -81,13 +81,13 @@ TEST(PlaneCapSolver, ASingleRowUnderAFreeCapIsABeamOnAnElasticFoundation) {
 // The same bent entered as a space model: each row's piles placed in a line across the plane
 // (along Z, centred on the plane), vertical or battered in the XY plane (ALPHA 0, BETA 90 minus
 // the slope), the loads in the plane, the same soil and curves.
-group::testing::GroupSpec AsSpaceModel(const PlaneSpec& p) {
-  group::testing::GroupSpec s;
+group::testing::GroupDesc AsSpaceModel(const PlaneDesc& p) {
+  group::testing::GroupDesc s;
   s.units = p.units;
   s.piles.clear();
-  for (const RowSpec& r : p.rows) {
+  for (const RowDesc& r : p.rows) {
     for (int j = 0; j < r.npiles; ++j) {
-      group::testing::PileSpec pile;
+      group::testing::PileDesc pile;
       pile.x = r.vert;
       pile.y = r.hor;
       pile.z = (j - 0.5 * (r.npiles - 1)) * r.spacing;
@@ -120,11 +120,11 @@ TEST(PlaneCapSolver, APlaneBentAndTheSameStructureInSpaceAgree) {
   // rotational spring, and a battered row of one, under a vertical load, a horizontal load and a
   // moment. The plane solver takes forward differences of 1.0E-5 and the space solver central
   // differences of 1.0E-7; both stop at the same tolerance on the cap displacement.
-  PlaneSpec p;
+  PlaneDesc p;
   p.soft_clay = true;
-  p.rows = {RowSpec{.hor = -48.0, .slope = -12.0, .npiles = 2},
-            RowSpec{.hor = 0.0, .connect = 3, .spring = 2.0e9, .npiles = 3},
-            RowSpec{.vert = 6.0, .hor = 48.0, .slope = 15.0, .npiles = 1}};
+  p.rows = {RowDesc{.hor = -48.0, .slope = -12.0, .npiles = 2},
+            RowDesc{.hor = 0.0, .connect = 3, .spring = 2.0e9, .npiles = 3},
+            RowDesc{.vert = 6.0, .hor = 48.0, .slope = 15.0, .npiles = 1}};
   p.cases[0].loads = {{3.0e5, 4.5e4, -8.0e5, 0, 0, 0, 0, 0, 0}};
   p.cases[0].tol_reaction = 1.0e-7;
   p.cases[0].tol_deflection = 1.0e-8;
@@ -177,9 +177,9 @@ TEST(PlaneCapSolver, EachPileOfARowBringsTheAxialPartOfItsDistributedLoadToTheCa
   // the lateral part shows (each pile's analysis takes it, and the row's reaction counts it
   // three times), so the cap takes the axial part three times too: the same load at the origin
   // as the same bent entered as a space model, three piles each carrying the load.
-  PlaneSpec p;
-  p.rows = {RowSpec{.vert = 6.0, .hor = -30.0, .slope = 14.0, .npiles = 3},
-            RowSpec{.hor = 30.0, .npiles = 2}};
+  PlaneDesc p;
+  p.rows = {RowDesc{.vert = 6.0, .hor = -30.0, .slope = 14.0, .npiles = 3},
+            RowDesc{.hor = 30.0, .npiles = 2}};
   p.load_sets = {{{0.0, 20.0}, {300.0, 5.0}}};
   p.cases[0].loads = {{2.0e5, 1.0e4, 0, 0, 0, 0, 0, 0, 0}};
   p.cases[0].axial_head = 1;
@@ -199,7 +199,7 @@ TEST(PlaneCapSolver, EachPileOfARowBringsTheAxialPartOfItsDistributedLoadToTheCa
   EXPECT_NEAR(pr[0].load[1], 1.0e4 + fy, 1e-4);
   EXPECT_NEAR(pr[0].load[2], 6.0 * fy - (-30.0) * fx, 1e-3);
 
-  group::testing::GroupSpec space = AsSpaceModel(p);
+  group::testing::GroupDesc space = AsSpaceModel(p);
   space.load_sets = p.load_sets;
   space.cases[0].lines[0].end = 3;  // the three piles of the battered row
   const GroupRun sp = group::testing::Analyse(space);
@@ -237,15 +237,15 @@ std::array<double, 3> Solve3(std::array<std::array<double, 3>, 3> a, std::array<
 }
 
 TEST(PlaneCapSolver, ALinearBentMovesByTheInverseOfItsStiffness) {
-  PlaneSpec spec = testing::LinearBent();
+  PlaneDesc desc = testing::LinearBent();
   // Small loads: the axial forces they give the piles barely change their lateral stiffness.
-  spec.cases[0].loads = {{500.0, 200.0, 3000.0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = AnalysePlane(spec);
+  desc.cases[0].loads = {{500.0, 200.0, 3000.0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   const std::vector<PlaneRecord> rec = ReadPlaneResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
   const std::array<double, 3> expected =
-      Solve3(testing::BentStiffness(*r.run, spec.ka), rec[0].load);
+      Solve3(testing::BentStiffness(*r.run, desc.ka), rec[0].load);
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(rec[0].displacement[i], expected[i], 1e-4 * std::abs(expected[i]))
         << "component " << i + 1;
@@ -256,9 +256,9 @@ TEST(PlaneCapSolver, ALinearBentMovesByTheInverseOfItsStiffness) {
 TEST(PlaneCapSolver, StaticsOfNonlinearBentsAndAnAxialLoadAtTheHeads) {
   // Rows in a soft clay under loads that bend the piles well into their curves; one case adds a
   // global distributed load along the rows with its axial part carried to the heads.
-  PlaneSpec spec = testing::LinearBent();
-  spec.soft_clay = true;
-  spec.load_sets = {{{0.0, 20.0}, {300.0, 5.0}}};
+  PlaneDesc desc = testing::LinearBent();
+  desc.soft_clay = true;
+  desc.load_sets = {{{0.0, 20.0}, {300.0, 5.0}}};
   PlaneCase loaded;
   loaded.loads = {{6.0e5, 8.0e4, -1.5e6, 0, 0, 0, 24.0, -12.0, 0}};
   loaded.load_factor = 0.5;
@@ -266,8 +266,8 @@ TEST(PlaneCapSolver, StaticsOfNonlinearBentsAndAnAxialLoadAtTheHeads) {
   distributed.loads = {{2.0e5, 1.0e4, 0, 0, 0, 0, 0, 0, 0}};
   distributed.axial_head = 1;
   distributed.lines = {{.axis = 1, .ini = 1, .end = 3, .inc = 1, .set_y = 1, .factor_y = 1.0}};
-  spec.cases = {loaded, distributed};
-  const GroupRun r = AnalysePlane(spec);
+  desc.cases = {loaded, distributed};
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_EQ(r.status(),
             "COMPUTATION RESULTS\nPLANE TEST MODEL" + std::string(64, ' ') +
@@ -281,7 +281,7 @@ TEST(PlaneCapSolver, StaticsOfNonlinearBentsAndAnAxialLoadAtTheHeads) {
   // the row brings it from each of its NPILES piles.
   double axial_vertical = 0.0, axial_horizontal = 0.0, axial_moment = 0.0;
   const double pi = 2.0 * std::asin(1.0);
-  for (const RowSpec& row : spec.rows) {
+  for (const RowDesc& row : desc.rows) {
     const double s = std::sin(row.slope * pi / 180.0), c = std::cos(row.slope * pi / 180.0);
     // The trapezoidal sum of the load at the nodes, 12 in apart: 20 down to 5 over 300, then
     // 0 from the next node on.
@@ -301,18 +301,18 @@ TEST(PlaneCapSolver, StaticsOfNonlinearBentsAndAnAxialLoadAtTheHeads) {
 }
 
 TEST(PlaneCapSolver, AVerticalRowAtTheOriginLoadedDownOnlySettles) {
-  PlaneSpec spec;
-  spec.soft_clay = true;
-  spec.rows[0].npiles = 2;
-  spec.cases[0].loads = {{2.0e5, 0, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = AnalysePlane(spec);
+  PlaneDesc desc;
+  desc.soft_clay = true;
+  desc.rows[0].npiles = 2;
+  desc.cases[0].loads = {{2.0e5, 0, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<PlaneRecord> rec = ReadPlaneResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
   // Exactly: no horizontal movement, no rotation (written as 0, not as a tiny number).
   EXPECT_EQ(rec[0].displacement[1], 0.0);
   EXPECT_EQ(rec[0].displacement[2], 0.0);
-  EXPECT_NEAR(rec[0].displacement[0], 2.0e5 / (2.0 * spec.ka), 1e-8);
+  EXPECT_NEAR(rec[0].displacement[0], 2.0e5 / (2.0 * desc.ka), 1e-8);
   EXPECT_NEAR(rec[0].rows[0].local.at(3), 1.0e5, 1e-3);
   EXPECT_EQ(rec[0].rows[0].local.at(4), 0.0);
   EXPECT_EQ(rec[0].rows[0].local.at(5), 0.0);
@@ -320,20 +320,20 @@ TEST(PlaneCapSolver, AVerticalRowAtTheOriginLoadedDownOnlySettles) {
 
 TEST(PlaneCapSolver, AHorizontalRowCarriesTheHorizontalLoadAxially) {
   // SLOPE 90: the row's axis is the horizontal cap direction; its lateral axis is vertical.
-  PlaneSpec spec;
-  spec.rows[0].slope = 90.0;
-  spec.rows[0].npiles = 4;
+  PlaneDesc desc;
+  desc.rows[0].slope = 90.0;
+  desc.rows[0].npiles = 4;
   const double h_load = 8.0e4;
-  spec.cases[0].loads = {{0, h_load, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = AnalysePlane(spec);
+  desc.cases[0].loads = {{0, h_load, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<PlaneRecord> rec = ReadPlaneResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
   const std::vector<double>& local = rec[0].rows.at(0).local;
-  EXPECT_NEAR(local.at(0), h_load / (4.0 * spec.ka), 1e-8);  // axial displacement
+  EXPECT_NEAR(local.at(0), h_load / (4.0 * desc.ka), 1e-8);  // axial displacement
   EXPECT_NEAR(local.at(3), h_load / 4.0, 1e-6 * h_load);     // axial force
   EXPECT_NEAR(local.at(4), 0.0, 1e-6 * h_load);              // lateral force
-  EXPECT_NEAR(rec[0].displacement[1], h_load / (4.0 * spec.ka), 1e-8);
+  EXPECT_NEAR(rec[0].displacement[1], h_load / (4.0 * desc.ka), 1e-8);
   EXPECT_NEAR(rec[0].displacement[0], 0.0, 1e-12);
   // In global axes the head force is along Y.
   EXPECT_NEAR(rec[0].rows[0].global.at(4), h_load / 4.0, 1e-6 * h_load);
@@ -341,11 +341,11 @@ TEST(PlaneCapSolver, AHorizontalRowCarriesTheHorizontalLoadAxially) {
 }
 
 TEST(PlaneCapSolver, AZeroLoadLeavesTheCapWhereItIs) {
-  PlaneSpec spec = testing::LinearBent();
-  spec.soft_clay = true;
-  spec.cases[0].loads.clear();
-  spec.cases[0].load_factor = 0.25;
-  const GroupRun r = AnalysePlane(spec);
+  PlaneDesc desc = testing::LinearBent();
+  desc.soft_clay = true;
+  desc.cases[0].loads.clear();
+  desc.cases[0].load_factor = 0.25;
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<PlaneRecord> rec = ReadPlaneResults(r.results());
   ASSERT_EQ(rec.size(), 1u);
@@ -361,13 +361,13 @@ TEST(PlaneCapSolver, ALoadBeyondThePeakOfTheCurveGivesAPartialSolution) {
   // One vertical pile whose load-settlement curve softens after 1.0E5 at 1 in. The first step
   // (62.5 % of 1.3E5) is on the straight part; the step to the full load never settles, and its
   // halved increment is below the smallest one: the results are those of 62.5 %.
-  PlaneSpec spec;
-  spec.ls_points = {{-2.0e5, -1.0}, {0.0, 0.0}, {1.0e5, 1.0}, {5.0e4, 2.0}, {4.0e4, 100.0}};
-  spec.cases[0].loads = {{1.3e5, 0, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].load_factor = 0.625;
-  spec.cases[0].min_load_factor = 0.5;
-  spec.cases[0].max_iter_foundation = 10;
-  const GroupRun r = AnalysePlane(spec);
+  PlaneDesc desc;
+  desc.ls_points = {{-2.0e5, -1.0}, {0.0, 0.0}, {1.0e5, 1.0}, {5.0e4, 2.0}, {4.0e4, 100.0}};
+  desc.cases[0].loads = {{1.3e5, 0, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].load_factor = 0.625;
+  desc.cases[0].min_load_factor = 0.5;
+  desc.cases[0].max_iter_foundation = 10;
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   EXPECT_TRUE(Has(r.status(), "    2 SOLUTION AT    62.50 % OF THE TOTAL LOAD\n")) << r.status();
   for (const std::string& file : {r.report(), r.summary()}) {
@@ -387,10 +387,10 @@ TEST(PlaneCapSolver, ALoadBeyondThePeakOfTheCurveGivesAPartialSolution) {
 }
 
 TEST(PlaneCapSolver, APinnedRowAtTheOriginGivesTheRotationNoStiffness) {
-  PlaneSpec spec;
-  spec.rows[0].connect = 1;
-  spec.cases[0].loads = {{0, 1.0e4, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = AnalysePlane(spec);
+  PlaneDesc desc;
+  desc.rows[0].connect = 1;
+  desc.cases[0].loads = {{0, 1.0e4, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::string warning = "\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n";
   EXPECT_TRUE(Has(r.report(), warning));
@@ -405,12 +405,12 @@ TEST(PlaneCapSolver, APinnedRowAtTheOriginGivesTheRotationNoStiffness) {
 TEST(PlaneCapSolver, RowsThatNeverSettleStillSayTheCapDidNotConverge) {
   // One solve per pile analysis: every evaluation ends with "NO CLOSURE OF A LLP". Unlike the
   // space solver, the plane solver still writes its own warning on the cap.
-  PlaneSpec spec = testing::LinearBent();
-  spec.cases[0].loads = {{500.0, 200.0, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].max_iter_pile = 1;
-  spec.cases[0].min_load_factor = 0.3;
-  spec.cases[0].max_iter_foundation = 5;
-  const GroupRun r = AnalysePlane(spec);
+  PlaneDesc desc = testing::LinearBent();
+  desc.cases[0].loads = {{500.0, 200.0, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].max_iter_pile = 1;
+  desc.cases[0].min_load_factor = 0.3;
+  desc.cases[0].max_iter_foundation = 5;
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   EXPECT_TRUE(Has(r.report(),
                   "\n\n     ** WARNING **  NO CLOSURE OF A LLP AFTER     1  ITERATIONS"
@@ -426,13 +426,13 @@ TEST(PlaneCapSolver, RowsThatNeverSettleStillSayTheCapDidNotConverge) {
 
 TEST(PlaneCapSolver, ARowBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
   // Row 1 has a short load-settlement curve (its piles carry 1.0E5 at most); row 2 a long one.
-  PlaneSpec spec;
-  spec.rows = {RowSpec{.hor = -24.0, .npiles = 2, .ls_curve = 1},
-               RowSpec{.hor = 24.0, .npiles = 2, .ls_curve = 2}};
-  spec.ls_points = {{-1.0e5, -0.05}, {0.0, 0.0}, {1.0e5, 0.05}};
-  spec.more_ls_curves = {{{-2.0e7, -10.0}, {0.0, 0.0}, {2.0e7, 10.0}}};
-  spec.cases[0].loads = {{4.0e6, 0, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = AnalysePlane(spec);
+  PlaneDesc desc;
+  desc.rows = {RowDesc{.hor = -24.0, .npiles = 2, .ls_curve = 1},
+               RowDesc{.hor = 24.0, .npiles = 2, .ls_curve = 2}};
+  desc.ls_points = {{-1.0e5, -0.05}, {0.0, 0.0}, {1.0e5, 0.05}};
+  desc.more_ls_curves = {{{-2.0e7, -10.0}, {0.0, 0.0}, {2.0e7, 10.0}}};
+  desc.cases[0].loads = {{4.0e6, 0, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_TRUE(Has(r.status(), "    1 ANALYSIS COMPLETED\n")) << r.status();
   EXPECT_TRUE(Has(r.report(),
@@ -452,10 +452,10 @@ TEST(PlaneCapSolver, ARowBeyondItsCurveWarnsAndTheOthersCarryTheLoad) {
 TEST(PlaneCapSolver, ARowBelowTheDeepestLayerEndsTheRunWithStatus13) {
   // Preparation meets the row below the soil before any curve is generated or any analysis
   // runs: status 13, the message naming the row, and no analysis line.
-  PlaneSpec spec;
-  spec.soft_clay = true;
-  spec.clay_bottom = 400.0;  // the piles reach 600
-  const GroupRun r = testing::AnalysePlane(spec);
+  PlaneDesc desc;
+  desc.soft_clay = true;
+  desc.clay_bottom = 400.0;  // the piles reach 600
+  const GroupRun r = testing::AnalysePlane(desc);
   EXPECT_EQ(r.stop_status, run::kStatusPlanePileBelowSoil);
   EXPECT_EQ(r.run->status, run::kStatusPlanePileBelowSoil);
   EXPECT_TRUE(Has(r.report(), "pile group 1 reaches below the deepest soil layer: its tip is at "

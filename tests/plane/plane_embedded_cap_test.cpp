@@ -18,9 +18,9 @@ namespace {
 using testing::AnalysePlane;
 using testing::GroupRun;
 using testing::PlaneRecord;
-using testing::PlaneSpec;
+using testing::PlaneDesc;
 using testing::ReadPlaneResults;
-using testing::RowSpec;
+using testing::RowDesc;
 
 TEST(PlaneEmbeddedCap, TheResistanceFromTheGroundLineAndTheCapBase) {
   run::Run run;
@@ -59,16 +59,16 @@ TEST(PlaneEmbeddedCap, TheResistanceFromTheGroundLineAndTheCapBase) {
 TEST(PlaneEmbeddedCap, AnEmbeddedBentBalancesTheLoadWithTheRowsAndTheCap) {
   // Two vertical rows whose heads lie 24 below the ground surface of a soft clay, under a cap 36
   // thick embedded in it.
-  PlaneSpec spec;
-  spec.soft_clay = true;
-  spec.clay_top = -24.0;
-  spec.rows = {RowSpec{.hor = -36.0, .ground = -24.0, .npiles = 3},
-               RowSpec{.hor = 36.0, .ground = -24.0, .npiles = 3}};
-  spec.cap = {120.0, 96.0, 36.0};
-  spec.cases[0].loads = {{3.0e5, 6.0e4, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].load_factor = 0.5;
-  spec.cap_embedded = 1;
-  const GroupRun r = AnalysePlane(spec);
+  PlaneDesc desc;
+  desc.soft_clay = true;
+  desc.clay_top = -24.0;
+  desc.rows = {RowDesc{.hor = -36.0, .ground = -24.0, .npiles = 3},
+               RowDesc{.hor = 36.0, .ground = -24.0, .npiles = 3}};
+  desc.cap = {120.0, 96.0, 36.0};
+  desc.cases[0].loads = {{3.0e5, 6.0e4, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].load_factor = 0.5;
+  desc.cap_embedded = 1;
+  const GroupRun r = AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_NE(r.status().find("    1 ANALYSIS COMPLETED\n"), std::string::npos) << r.status();
   const std::vector<PlaneRecord> embedded = ReadPlaneResults(r.results());

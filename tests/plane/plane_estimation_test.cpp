@@ -16,16 +16,16 @@ namespace {
 
 using testing::GroupRun;
 using testing::Numbers;
-using testing::PlaneSpec;
+using testing::PlaneDesc;
 
 bool Has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
 // A model analysed with its cap estimation work files on disk.
-GroupRun AnalyseWithWorkFiles(const PlaneSpec& spec, const std::string& cap1,
+GroupRun AnalyseWithWorkFiles(const PlaneDesc& desc, const std::string& cap1,
                               const std::string& cap2) {
-  return testing::AnalysePlaneWith(spec, [&](run::RunFiles& files) {
+  return testing::AnalysePlaneWith(desc, [&](run::RunFiles& files) {
     files.cap_work_1 = cap1;
     files.cap_work_2 = cap2;
   });
@@ -50,12 +50,12 @@ std::vector<std::vector<double>> StiffnessFromResults(const std::string& data, i
 
 TEST(PlaneEstimation, ALinearBentGivesItsStiffnessAtEveryLevel) {
   korva::testing::TempFolder dir;
-  PlaneSpec spec = testing::LinearBent();
-  spec.cases[0].loads = {{300.0, 100.0, 2000.0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].estimate = 1;
-  spec.cases[0].estimation_options = {1, 0};
-  spec.cases[0].levels = {0.2, 0.6, 1.0};
-  const GroupRun r = AnalyseWithWorkFiles(spec, dir / "bent.cap1", dir / "bent.cap2");
+  PlaneDesc desc = testing::LinearBent();
+  desc.cases[0].loads = {{300.0, 100.0, 2000.0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].estimate = 1;
+  desc.cases[0].estimation_options = {1, 0};
+  desc.cases[0].levels = {0.2, 0.6, 1.0};
+  const GroupRun r = AnalyseWithWorkFiles(desc, dir / "bent.cap1", dir / "bent.cap2");
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   const std::string report = r.report();
   EXPECT_TRUE(Has(report, "     DOF   : 3 (MOMENT Z)\n")) << report;
@@ -64,7 +64,7 @@ TEST(PlaneEstimation, ALinearBentGivesItsStiffnessAtEveryLevel) {
       << report;
 
   // K = sum of NPILES T k T^T (plane_model.h), against the printed matrix of every level.
-  const std::array<std::array<double, 3>, 3> k = testing::BentStiffness(*r.run, spec.ka);
+  const std::array<std::array<double, 3>, 3> k = testing::BentStiffness(*r.run, desc.ka);
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE(level);
     const auto printed = StiffnessFromResults(r.results(), level);
@@ -99,7 +99,7 @@ TEST(PlaneEstimation, ALinearBentGivesItsStiffnessAtEveryLevel) {
     ASSERT_EQ(r2.size(), 7u);
     EXPECT_EQ(r1[0], level);
     EXPECT_EQ(r2[0], level);
-    const double moment = 2000.0 * spec.cases[0].levels[level - 1];
+    const double moment = 2000.0 * desc.cases[0].levels[level - 1];
     EXPECT_NEAR(r1[1], moment, 1e-5 * moment);
     for (int i = 0; i < 3; ++i)
       EXPECT_NEAR(r2[1 + i], r1[2 + i] / r1[1], 1e-7 * std::abs(r2[1 + i]));
@@ -117,13 +117,13 @@ TEST(PlaneEstimation, ASingularStiffnessInTheFirstStepOfAnEstimationPass) {
   // and the total-load pass end with code 7; the points keep their place in the tables and in the
   // work files as points without a solution.
   korva::testing::TempFolder dir;
-  PlaneSpec spec;
-  spec.rows[0].connect = 1;
-  spec.cases[0].loads = {{1.0e4, 1.0e3, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].estimate = 1;
-  spec.cases[0].estimation_options = {1, 1};
-  spec.cases[0].levels = {0.5, 1.0};
-  const GroupRun r = AnalyseWithWorkFiles(spec, dir / "row.cap1", dir / "row.cap2");
+  PlaneDesc desc;
+  desc.rows[0].connect = 1;
+  desc.cases[0].loads = {{1.0e4, 1.0e3, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].estimate = 1;
+  desc.cases[0].estimation_options = {1, 1};
+  desc.cases[0].levels = {0.5, 1.0};
+  const GroupRun r = AnalyseWithWorkFiles(desc, dir / "row.cap1", dir / "row.cap2");
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_EQ(r.status(), "COMPUTATION RESULTS\nPLANE TEST MODEL" + std::string(64, ' ') +
                             "\nLOAD CASES RESULTS \nLOAD CASE :     1\n"
@@ -168,15 +168,15 @@ TEST(PlaneEstimation, PointsWhoseRowsNeverSettleKeepTheirPlaceInTheTables) {
   // One solve per pile analysis: no point reaches a solution (code 6), and each still writes its
   // records, so that the tables of its degree of freedom and the stiffness matrices can be formed
   // and the run goes on to its end.
-  PlaneSpec spec = testing::LinearBent();
-  spec.cases[0].loads = {{300.0, 0, 0, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].max_iter_pile = 1;
-  spec.cases[0].max_iter_foundation = 2;
-  spec.cases[0].min_load_factor = 0.6;
-  spec.cases[0].estimate = 1;
-  spec.cases[0].estimation_options = {1, 1};
-  spec.cases[0].levels = {0.5, 1.0};
-  const GroupRun r = testing::AnalysePlane(spec);
+  PlaneDesc desc = testing::LinearBent();
+  desc.cases[0].loads = {{300.0, 0, 0, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].max_iter_pile = 1;
+  desc.cases[0].max_iter_foundation = 2;
+  desc.cases[0].min_load_factor = 0.6;
+  desc.cases[0].estimate = 1;
+  desc.cases[0].estimation_options = {1, 1};
+  desc.cases[0].levels = {0.5, 1.0};
+  const GroupRun r = testing::AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   EXPECT_TRUE(Has(r.status(),
                   "      DOF :     1 POINT :     1\n    6 NO CONVERGENCE ON PILES   \n"

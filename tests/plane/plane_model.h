@@ -18,14 +18,14 @@
 namespace korva::plane::testing {
 
 using group::testing::Analyse;
-using group::testing::CaseSpec;
-using group::testing::CombinationSpec;
+using group::testing::CaseDesc;
+using group::testing::CombinationDesc;
 using group::testing::GroupRun;
 using group::testing::LinesOf;
 using group::testing::Num;
 using group::testing::Numbers;
 
-struct RowSpec {
+struct RowDesc {
   double vert = 0.0, hor = 0.0;  // head
   double slope = 0.0;            // batter from the vertical, degrees
   double ground = 0.0;
@@ -38,7 +38,7 @@ struct RowSpec {
   double p_factor = 1.0;
 };
 
-struct PlaneCase : CaseSpec {
+struct PlaneCase : CaseDesc {
   // Cap stiffness and flexibility estimation: EstimateCapStiffness, the two options, the levels.
   int estimate = 0;
   std::array<int, 2> estimation_options{};
@@ -47,9 +47,9 @@ struct PlaneCase : CaseSpec {
 
 // Piles as in group_model.h: a pipe 600 in long in 50 increments, EI = 29E6 x 300 (English
 // units), on p = es y and Q = ka s, or in a soft clay.
-struct PlaneSpec {
+struct PlaneDesc {
   int units = 1;
-  std::vector<RowSpec> rows = {RowSpec{}};
+  std::vector<RowDesc> rows = {RowDesc{}};
   double length = 600.0, e = 29.0e6, width = 12.0, inertia = 300.0, area = 18.0;
   int increments = 50;
   bool soft_clay = false;
@@ -61,7 +61,7 @@ struct PlaneSpec {
   std::vector<std::pair<double, double>> ls_points;
   std::vector<std::vector<std::pair<double, double>>> more_ls_curves;
   std::vector<PlaneCase> cases = {PlaneCase{}};
-  std::vector<CombinationSpec> combinations;
+  std::vector<CombinationDesc> combinations;
   std::vector<std::vector<std::pair<double, double>>> load_sets;
   int case_envelopes = 0, combination_envelopes = 0;
   int envelope_print_option = 2, envelope_print_interval = 10;
@@ -72,7 +72,7 @@ struct PlaneSpec {
   double clay_top = -100.0, clay_bottom = 6000.0;
 };
 
-inline std::string PlaneInput(const PlaneSpec& p) {
+inline std::string PlaneInput(const PlaneDesc& p) {
   std::ostringstream in;
   in << "PLANE TEST MODEL\nVERSION\nCONTROL\n";
   in << p.units << " 2 " << p.cap_embedded << " 0 " << (p.soft_clay ? 0 : 1) << " 1 0 "
@@ -96,7 +96,7 @@ inline std::string PlaneInput(const PlaneSpec& p) {
       in << "\n";
     }
     in << c.lines.size() << "\n";
-    for (const CaseSpec::Line& l : c.lines) {
+    for (const CaseDesc::Line& l : c.lines) {
       in << "0 " << l.axis << " " << l.ini << " " << l.end << " " << l.inc << " " << l.set_y << " "
          << Num(l.factor_y) << " 0 0\n";
     }
@@ -106,7 +106,7 @@ inline std::string PlaneInput(const PlaneSpec& p) {
   in << "COMBINATIONS\n"
      << p.combinations.size() << " " << p.combination_envelopes << " " << p.envelope_print_option
      << " " << p.envelope_print_interval << "\n";
-  for (const CombinationSpec& c : p.combinations) {
+  for (const CombinationDesc& c : p.combinations) {
     in << "0 0 0 1 0 100 100\n";
     in << "1.0E-5 1.0E-6 " << Num(c.load_factor) << " " << Num(c.min_load_factor) << "\n";
     in << c.name << "\n";
@@ -121,7 +121,7 @@ inline std::string PlaneInput(const PlaneSpec& p) {
     for (const auto& pt : set) in << Num(pt.first) << " " << Num(pt.second) << "\n";
   }
   in << "PILE GROUPS\n" << p.rows.size() << "\n";
-  for (const RowSpec& r : p.rows) {
+  for (const RowDesc& r : p.rows) {
     in << r.connect << " " << r.npiles << " 1 " << (p.soft_clay ? -1 : 1) << " " << r.ls_curve
        << "\n";
     in << Num(r.spring) << " " << Num(r.spacing) << " " << Num(r.p_factor) << " 1 "
@@ -163,16 +163,16 @@ inline std::string PlaneInput(const PlaneSpec& p) {
   return in.str();
 }
 
-inline GroupRun AnalysePlane(const PlaneSpec& spec) { return Analyse(PlaneInput(spec)); }
+inline GroupRun AnalysePlane(const PlaneDesc& desc) { return Analyse(PlaneInput(desc)); }
 
 // The same on a run whose file names `set_files` sets first (work files or a progress file on
 // disk).
 template <class SetFiles>
-GroupRun AnalysePlaneWith(const PlaneSpec& spec, SetFiles&& set_files) {
+GroupRun AnalysePlaneWith(const PlaneDesc& desc, SetFiles&& set_files) {
   GroupRun r;
   r.run->error_stream.UseStream(nullptr);
   set_files(r.run->files);
-  text::FreeFormatReader in("bent.dat", PlaneInput(spec));
+  text::FreeFormatReader in("bent.dat", PlaneInput(desc));
   try {
     input::ReadInputFile(*r.run, in);
     input::PrepareAnalysis(*r.run);
@@ -241,12 +241,12 @@ inline std::array<double, 3> RowForcesAtOrigin(const PlaneRecord& rec,
 
 // Three rows on straight-line curves: battered either way, the middle one vertical with a
 // rotational spring at its head.
-inline PlaneSpec LinearBent() {
-  PlaneSpec spec;
-  spec.rows = {RowSpec{.hor = -48.0, .slope = -15.0, .npiles = 2},
-               RowSpec{.connect = 3, .spring = 5.0e8},
-               RowSpec{.vert = 12.0, .hor = 48.0, .slope = 10.0, .npiles = 3}};
-  return spec;
+inline PlaneDesc LinearBent() {
+  PlaneDesc desc;
+  desc.rows = {RowDesc{.hor = -48.0, .slope = -15.0, .npiles = 2},
+               RowDesc{.connect = 3, .spring = 5.0e8},
+               RowDesc{.vert = 12.0, .hor = 48.0, .slope = 10.0, .npiles = 3}};
+  return desc;
 }
 
 // K = sum over the rows of NPILES T k T^T, with each row's stiffness in its own axes (axial ka;

@@ -18,7 +18,7 @@ namespace {
 
 using testing::GroupRun;
 using testing::PlaneRecord;
-using testing::PlaneSpec;
+using testing::PlaneDesc;
 using testing::ReadPlaneResults;
 
 bool Has(const std::string& text, const std::string& part) {
@@ -78,16 +78,16 @@ TEST(PlaneRuns, TheExamplesRunToTheirCompletionInEquilibrium) {
 }
 
 TEST(PlaneRuns, EnvelopesOfOneCaseAndOfCombinations) {
-  PlaneSpec spec = testing::LinearBent();
-  spec.soft_clay = true;
-  spec.cases[0].loads = {{3.0e5, 2.0e4, 5.0e5, 0, 0, 0, 0, 0, 0}};
-  spec.case_envelopes = 1;
-  spec.combination_envelopes = 1;
-  spec.envelope_print_option = 2;
-  spec.envelope_print_interval = 25;
-  spec.combinations = {{.name = "TWICE", .terms = {{1, 2.0}}},
+  PlaneDesc desc = testing::LinearBent();
+  desc.soft_clay = true;
+  desc.cases[0].loads = {{3.0e5, 2.0e4, 5.0e5, 0, 0, 0, 0, 0, 0}};
+  desc.case_envelopes = 1;
+  desc.combination_envelopes = 1;
+  desc.envelope_print_option = 2;
+  desc.envelope_print_interval = 25;
+  desc.combinations = {{.name = "TWICE", .terms = {{1, 2.0}}},
                        {.name = "UPLIFT", .terms = {{1, -0.5}}}};
-  const GroupRun r = testing::AnalysePlane(spec);
+  const GroupRun r = testing::AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0) << r.run->error_stream.Text();
   const std::string report = r.report();
   // The envelopes of a single case: the maximum restates the minimum.
@@ -138,13 +138,13 @@ TEST(PlaneRuns, DistributedLoadsOnBatteredRows) {
   // A global load along Y on a row battered by 20 degrees: cos 20 of it across the piles and
   // sin 20 along them (summed by the trapezoidal rule as the row's axial part, with the case's
   // flag); a local load goes across the piles whole. Only SET_Y and FACTOR_Y count.
-  PlaneSpec spec;
-  spec.rows = {testing::RowSpec{.slope = 20.0}, testing::RowSpec{.hor = 48.0}};
-  spec.load_sets = {{{0.0, 10.0}, {600.0, 4.0}}};
-  spec.cases[0].axial_head = 1;
-  spec.cases[0].lines = {{.axis = 1, .ini = 1, .set_y = 1, .factor_y = 2.0},
+  PlaneDesc desc;
+  desc.rows = {testing::RowDesc{.slope = 20.0}, testing::RowDesc{.hor = 48.0}};
+  desc.load_sets = {{{0.0, 10.0}, {600.0, 4.0}}};
+  desc.cases[0].axial_head = 1;
+  desc.cases[0].lines = {{.axis = 1, .ini = 1, .set_y = 1, .factor_y = 2.0},
                          {.axis = 0, .ini = 2, .set_y = 1, .factor_y = 0.5}};
-  const GroupRun r = testing::AnalysePlane(spec);
+  const GroupRun r = testing::AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   group::CaseDistributedLoads(*r.run, 1, 1.0);
   const pile::PileLateralLoads& loads = r.run->State<pile::PileLateralLoads>();
@@ -164,9 +164,9 @@ TEST(PlaneRuns, DistributedLoadsOnBatteredRows) {
 }
 
 TEST(PlaneRuns, TheRuntimeFileOfAnAnalysis) {
-  PlaneSpec spec = testing::LinearBent();
-  spec.cases[0].loads = {{500.0, 200.0, 0, 0, 0, 0, 0, 0, 0}};
-  const GroupRun r = testing::AnalysePlane(spec);
+  PlaneDesc desc = testing::LinearBent();
+  desc.cases[0].loads = {{500.0, 200.0, 0, 0, 0, 0, 0, 0, 0}};
+  const GroupRun r = testing::AnalysePlane(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::string runtime = r.runtime();
   // The iterations of the plane solver: translations and rotation, without the lines of the

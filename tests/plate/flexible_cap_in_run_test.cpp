@@ -16,24 +16,24 @@ namespace {
 
 using group::testing::Analyse;
 using group::testing::GroupRun;
-using group::testing::GroupSpec;
+using group::testing::GroupDesc;
 using group::testing::LinesOf;
 using group::testing::Numbers;
-using group::testing::PileSpec;
+using group::testing::PileDesc;
 using group::testing::ReadResults;
 
 // Four piles at the corners of a 96 by 96 cap in soft clay, heads at X = 0, loaded down, along Y
 // and about Z.
-GroupSpec FourCornerPiles() {
-  GroupSpec spec;
-  spec.soft_clay = true;
-  spec.piles.clear();
+GroupDesc FourCornerPiles() {
+  GroupDesc desc;
+  desc.soft_clay = true;
+  desc.piles.clear();
   for (double y : {-36.0, 36.0}) {
-    for (double z : {-36.0, 36.0}) spec.piles.push_back(PileSpec{.y = y, .z = z});
+    for (double z : {-36.0, 36.0}) desc.piles.push_back(PileDesc{.y = y, .z = z});
   }
-  spec.cases[0].loads = {{4.0e5, 4.0e4, 6.0e5, 0, 0, 0, 0, 0, 0}};
-  spec.cases[0].load_factor = 0.5;
-  return spec;
+  desc.cases[0].loads = {{4.0e5, 4.0e4, 6.0e5, 0, 0, 0, 0, 0, 0}};
+  desc.cases[0].load_factor = 0.5;
+  return desc;
 }
 
 // The same model as a flexible cap: FlexibleCap 1 and the plate record (centre, 4 by 4 elements,
@@ -49,12 +49,12 @@ std::string AsPlate(const std::string& rigid, double modulus, double thickness) 
   return input;
 }
 
-// Runs `spec` with a rigid cap and with a very stiff plate (concrete is about 4.0E6 psi: a
+// Runs `desc` with a rigid cap and with a very stiff plate (concrete is about 4.0E6 psi: a
 // thousand times that, 60 in thick), and compares the plate's displacement at the cap origin and
 // its pile forces on the cap with Table L and Table M of the rigid cap, on the components
 // `compared` (0-based: X, Y, Z, rotations about X, Y, Z).
-void ExpectStiffPlateMovesAsRigidCap(const GroupSpec& spec, const std::vector<int>& compared) {
-  const std::string rigid_input = group::testing::GroupInput(spec);
+void ExpectStiffPlateMovesAsRigidCap(const GroupDesc& desc, const std::vector<int>& compared) {
+  const std::string rigid_input = group::testing::GroupInput(desc);
   const GroupRun rigid = Analyse(rigid_input);
   ASSERT_EQ(rigid.stop_status, 0);
   const auto table_l = ReadResults(rigid.results());
@@ -107,10 +107,10 @@ TEST(FlexibleCapInRun, AVeryStiffPlateMovesAsTheRigidCap) {
 // of the torsion act at the edges of the plate, not beside it. The piles' torsion carries most
 // of the torque: their heads turn with the plate's in-plane rotation.
 TEST(FlexibleCapInRun, AVeryStiffPlateUnderEveryLoadComponentMovesAsTheRigidCap) {
-  GroupSpec spec = FourCornerPiles();
+  GroupDesc desc = FourCornerPiles();
   // Fx, Fy, Mz, Fz, My, Mx as the input orders them.
-  spec.cases[0].loads = {{4.0e5, 4.0e4, 6.0e5, -3.0e4, -5.0e5, 1.0e5, 0, 0, 0}};
-  ExpectStiffPlateMovesAsRigidCap(spec, {0, 1, 2, 3, 4, 5});
+  desc.cases[0].loads = {{4.0e5, 4.0e4, 6.0e5, -3.0e4, -5.0e5, 1.0e5, 0, 0, 0}};
+  ExpectStiffPlateMovesAsRigidCap(desc, {0, 1, 2, 3, 4, 5});
 }
 
 }  // namespace

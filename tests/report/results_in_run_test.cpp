@@ -15,25 +15,25 @@ namespace korva::report {
 namespace {
 
 using group::testing::Analyse;
-using group::testing::CaseSpec;
+using group::testing::CaseDesc;
 using group::testing::GroupRun;
-using group::testing::GroupSpec;
+using group::testing::GroupDesc;
 using group::testing::LinesOf;
 using group::testing::Numbers;
-using group::testing::PileSpec;
+using group::testing::PileDesc;
 using group::testing::ReadResults;
 using group::testing::ResultsRecord;
 
 // Four soft-clay piles, 10 increments each so that every node is printed, one battered.
-GroupSpec FourPiles() {
-  GroupSpec spec;
-  spec.soft_clay = true;
-  spec.increments = 10;
-  spec.piles = {PileSpec{.y = -36.0, .z = -36.0}, PileSpec{.y = 36.0, .z = -36.0, .beta = 80.0},
-                PileSpec{.y = -36.0, .z = 36.0}, PileSpec{.y = 36.0, .z = 36.0}};
-  spec.cases[0].loads = {{2.0e5, 3.0e4, 5.0e5, 1.0e4, 0, 0, 0, 0, 0}};
-  spec.cases[0].print_interval = 1;
-  return spec;
+GroupDesc FourPiles() {
+  GroupDesc desc;
+  desc.soft_clay = true;
+  desc.increments = 10;
+  desc.piles = {PileDesc{.y = -36.0, .z = -36.0}, PileDesc{.y = 36.0, .z = -36.0, .beta = 80.0},
+                PileDesc{.y = -36.0, .z = 36.0}, PileDesc{.y = 36.0, .z = 36.0}};
+  desc.cases[0].loads = {{2.0e5, 3.0e4, 5.0e5, 1.0e4, 0, 0, 0, 0, 0}};
+  desc.cases[0].print_interval = 1;
+  return desc;
 }
 
 // The value lines of the output report after the line holding `heading`, one per occurrence.
@@ -48,8 +48,8 @@ std::vector<std::vector<double>> ValuesAfter(const std::string& report, const st
 }
 
 TEST(ResultsInRun, TableMOfTheReportBalancesTableL) {
-  const GroupSpec spec = FourPiles();
-  const GroupRun r = Analyse(spec);
+  const GroupDesc desc = FourPiles();
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::string report = r.report();
   const auto load_f = ValuesAfter(report, "VERT. LOAD,", 1);
@@ -60,7 +60,7 @@ TEST(ResultsInRun, TableMOfTheReportBalancesTableL) {
   ASSERT_EQ(forces.size(), 4u);
   std::array<double, 6> sum{};
   for (std::size_t p = 0; p < 4; ++p) {
-    const PileSpec& s = spec.piles[p];
+    const PileDesc& s = desc.piles[p];
     const auto& f = forces[p];
     sum[0] += f[0];
     sum[1] += f[1];
@@ -124,11 +124,11 @@ TEST(ResultsInRun, TheHeadNodeIsThePileTopAndTheExtremesAreThoseOfTheNodes) {
 }
 
 TEST(ResultsInRun, EnvelopesOfTwoOppositeCasesAreTheirMinimaAndMaxima) {
-  GroupSpec spec = FourPiles();
-  spec.cases.push_back(spec.cases[0]);
-  spec.cases[1].loads = {{2.0e5, -3.0e4, -5.0e5, -1.0e4, 0, 0, 0, 0, 0}};
-  spec.case_envelopes = 1;
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc = FourPiles();
+  desc.cases.push_back(desc.cases[0]);
+  desc.cases[1].loads = {{2.0e5, -3.0e4, -5.0e5, -1.0e4, 0, 0, 0, 0, 0}};
+  desc.case_envelopes = 1;
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
   ASSERT_EQ(rec.size(), 4u);  // two cases, then the minimum and the maximum envelope
@@ -156,9 +156,9 @@ TEST(ResultsInRun, EnvelopesOfTwoOppositeCasesAreTheirMinimaAndMaxima) {
 }
 
 TEST(ResultsInRun, OneCaseGivesEqualMinimumAndMaximumEnvelopes) {
-  GroupSpec spec = FourPiles();
-  spec.case_envelopes = 1;
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc = FourPiles();
+  desc.case_envelopes = 1;
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::vector<ResultsRecord> rec = ReadResults(r.results());
   ASSERT_EQ(rec.size(), 3u);
@@ -168,9 +168,9 @@ TEST(ResultsInRun, OneCaseGivesEqualMinimumAndMaximumEnvelopes) {
 }
 
 TEST(ResultsInRun, DemandCapacityColumnsOnlyForCombinations) {
-  GroupSpec spec = FourPiles();
-  spec.combinations = {group::testing::CombinationSpec{.terms = {{1, 1.0}}}};
-  const GroupRun r = Analyse(spec);
+  GroupDesc desc = FourPiles();
+  desc.combinations = {group::testing::CombinationDesc{.terms = {{1, 1.0}}}};
+  const GroupRun r = Analyse(desc);
   ASSERT_EQ(r.stop_status, 0);
   const std::string report = r.report();
   const std::size_t combinations = report.find("LOAD COMBINATIONS RESULTS");
