@@ -170,6 +170,12 @@ void Analyse(const PileContext& pile, const LateralHeadLoad& head, PileWorkspace
   soil.pile.p_multiplier = pile.p_multiplier;
   soil.pile.y_multiplier = pile.y_multiplier;
   soil.cap_deflection = pile.cap_deflection;
+  // What the evaluation leaves for the embedded cap is this pile's: its ground line, and no
+  // cap-level resistance until one of its own dispatches forms it. A pile on input curves
+  // throughout (or one stopped before its first dispatch) would otherwise hand on the values of
+  // whatever pile the workspace served before, which depends on the thread that evaluated it.
+  soil.gs = soil.pile.ground;
+  soil.cap_level_resistance = 0.0;
   if (soil.print_mode || soil.layout_pile != g || soil.nn != n + 1) {
     const int32_t below_soil = plane ? run::kStatusPlanePileBelowSoil : run::kStatusPileBelowSoil;
     if (const int32_t status = soil::AssignNodesToLayers(pile.inputs, soil, log, below_soil);

@@ -132,6 +132,14 @@ class NodeCurveCache {
   // where the criteria change them.
   void Replay(DispatchState& s);
 
+  // Whether dispatches keep and replay curves (on unless switched off). Off, every dispatch runs
+  // in full: the check that a replay writes what a full dispatch writes, on whole runs.
+  bool Keeping() const { return keeping_; }
+  void SetKeeping(bool keep) {
+    keeping_ = keep;
+    if (!keep) Clear();
+  }
+
   const CarryEffect& Effect() const { return effect_; }
   bool Valid() const { return valid_; }
   // Dispatches replayed from records of this cache so far.
@@ -140,6 +148,7 @@ class NodeCurveCache {
  private:
   CurveVisit& Pending();
 
+  bool keeping_ = true;
   bool valid_ = false;
   bool recording_ = false;
   CurveCacheKey key_;

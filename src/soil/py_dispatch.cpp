@@ -265,7 +265,7 @@ bool CurveKeyOf(const SoilInputs& in, const DispatchState& s, CurveCacheKey& key
 
 int32_t ComputeLayerSoilModuli(const SoilInputs& in, DispatchState& s, run::MessageLog& log) {
   CurveCacheKey key;
-  const bool keeps_curves = CurveKeyOf(in, s, key);
+  const bool keeps_curves = s.curves.Keeping() && CurveKeyOf(in, s, key);
   if (keeps_curves) {
     if (s.curves.Serves(key, s.carry.equivalent_depth)) {
       s.curves.Replay(s);

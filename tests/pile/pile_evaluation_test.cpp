@@ -31,6 +31,8 @@ void ExpectSameEvaluation(const LateralResult& a, const LateralPileState& sa,
   EXPECT_EQ(a.carry.min_deflection, b.carry.min_deflection);
   EXPECT_EQ(a.carry.cycles, b.carry.cycles);
   EXPECT_EQ(a.carry.equivalent_depth, b.carry.equivalent_depth);
+  EXPECT_EQ(a.ground, b.ground);
+  EXPECT_EQ(a.cap_level_resistance, b.cap_level_resistance);
   EXPECT_EQ(sa.iterations, sb.iterations);
   for (int32_t m = kHeadIndex; m <= sa.n + 4; ++m) {
     EXPECT_EQ(sa.plane_y.y[m], sb.plane_y.y[m]) << m;
@@ -106,6 +108,38 @@ TEST(PileEvaluation, TwoWorkspacesAlternatingGiveEachPileWhatItGivesAlone) {
     const LateralResult x1 = t.Evaluate(1, kHead1, shared, 0.7, 1.2);
     ExpectSameEvaluation(x1, shared.lateral, r1, alone1.lateral);
   }
+}
+
+TEST(PileEvaluation, APileOnInputCurvesLeavesItsOwnGroundLineForTheCap) {
+  // Pile 1 on the layers under an embedded cap, its ground line 12 in above its head; pile 2 on
+  // input curves throughout, its ground line 6 in below its head. What an evaluation of pile 2
+  // leaves for the embedded cap (the ground line, the cap-level resistance) is its own, whichever
+  // pile its workspace served before.
+  TwoPiles t;
+  model::ProjectModel& m = t.run.model;
+  m.control.cap_embedded = 1;
+  m.cap.width_zz = 60.0;
+  m.pile_groups[0].ground = -12.0;
+  m.pile_groups[1].ground = 6.0;
+  m.control.user_py_curves = 1;
+  m.pile_groups[0].py_curve = -1;
+  m.pile_groups[1].py_curve = 1;
+  model::UserPySet set;
+  for (const double x : {0.0, 2000.0}) {
+    set.curves.push_back({x, {{0.0, 0.0}, {5.0e4, 100.0}}});
+  }
+  m.user_py_sets = {set};
+
+  PileWorkspace alone;
+  const LateralResult r2 = t.Evaluate(2, kHead2, alone);
+  ASSERT_EQ(r2.status, 0);
+  EXPECT_EQ(r2.ground, 6.0);
+  PileWorkspace shared;
+  const LateralResult r1 = t.Evaluate(1, kHead1, shared);
+  ASSERT_EQ(r1.status, 0);
+  EXPECT_EQ(r1.ground, -12.0);
+  const LateralResult x2 = t.Evaluate(2, kHead2, shared);
+  ExpectSameEvaluation(x2, shared.lateral, r2, alone.lateral);
 }
 
 TEST(PileEvaluation, TheMultipliersAreTheCallersAfterAnotherPile) {
