@@ -218,6 +218,49 @@ TEST(NodeCurveCache, TheRecordServesTheLayoutItWasBuiltForOnly) {
   t.ExpectSameDispatch("cyclic");
 }
 
+TEST(NodeCurveCache, EveryValueTheCriteriaReadBesideTheDeflectionsRenewsTheRecord) {
+  // One state keeps its curves while the run changes, between two dispatches, one of the values
+  // the criteria read: each change must reach the moduli as a full dispatch forms them.
+  struct Change {
+    const char* what;
+    void (*apply)(TwoDispatches&);
+  };
+  const Change changes[] = {
+      {"the cap width", [](TwoDispatches& t) { t.run.model.cap.width_zz = 96.0; }},
+      {"the cap option", [](TwoDispatches& t) { t.run.model.control.cap_embedded = 2; }},
+      {"no embedded cap", [](TwoDispatches& t) { t.run.model.control.cap_embedded = 0; }},
+      {"the units code", [](TwoDispatches& t) { t.run.model.control.units_code = 3; }},
+      {"cyclic loading", [](TwoDispatches& t) { t.run.model.control.current.loading_kind = 0; }},
+      {"the ground line",
+       [](TwoDispatches& t) {
+         for (DispatchState* s : {&t.kept, &t.fresh}) s->pile.ground = -12.0;
+       }},
+  };
+  // What a dispatch hands on: the moduli, the cap-level resistance and the carried values.
+  const auto written = [](const DispatchState& s) {
+    std::vector<double> v(s.node_secant_modulus.begin(), s.node_secant_modulus.end());
+    v.insert(v.end(), {s.cap_level_resistance, s.carry.cycles, s.carry.min_deflection});
+    return v;
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    TwoDispatches t({Layer(kSoftClay, 0.0, 60.0, kSoftClayRow, kSoftClayDeepRow),
+                     Layer(kLiquefiedSand, 60.0, 150.0, kLiquefiedRow, kLiquefiedRow),
+                     Layer(kStiffClayAboveWater, 150.0, 700.0, kStiffClayRow, kStiffClayRow)},
+                    true, 36.0, -36.0, 1);
+    const auto ys = Profiles(t.fresh.nn);
+    std::string a, b;
+    t.Dispatch(ys[3], 0.8, 1.1, {kMinDeflectionReset, 0.0}, 2.5, a, b);
+    t.ExpectSameDispatch("before");
+    const std::vector<double> before = written(t.fresh);
+    change.apply(t);
+    t.Dispatch(ys[3], 0.8, 1.1, {kMinDeflectionReset, 0.0}, 2.5, a, b);
+    t.ExpectSameDispatch("after");
+    // The change does reach what the dispatch hands on.
+    EXPECT_NE(before, written(t.fresh));
+  }
+}
+
 TEST(NodeCurveCache, ADispatchThatWritesAMessageWritesItEveryTime) {
   // User curves of a layer that end above the pile tip: the message is written by every dispatch.
   testing::SoilRun run;
