@@ -37,6 +37,7 @@ TEST(KeptCurveRuns, OnOneTwoAndThreeThreadsEveryFileIsThatOfFullDispatches) {
       SourcePath("tests/group/fixtures/cache-clays-rocks.dat"),
       SourcePath("tests/group/fixtures/cache-input-curves.dat"),
       SourcePath("tests/group/fixtures/carried-min-deflection.dat"),
+      SourcePath("tests/group/fixtures/partial-with-spacing-factors.dat"),
   };
   for (const auto& e : fs::directory_iterator(SourcePath("examples"))) {
     if (e.path().extension() == ".dat") inputs.push_back(e.path().string());
@@ -49,6 +50,7 @@ TEST(KeptCurveRuns, OnOneTwoAndThreeThreadsEveryFileIsThatOfFullDispatches) {
       const ThreadedRun kept(input, threads);
       ExpectSameFiles(full, kept, input + " on " + std::to_string(threads) + " threads");
       EXPECT_GT(kept.Group().workspaces.front().soil.curves.Replays(), 0) << input;
+      EXPECT_EQ(kept.Group().carry_repeats, 0) << input << " on " << threads << " threads";
     }
   }
 }
