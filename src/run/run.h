@@ -64,9 +64,10 @@ class Run {
   text::TextOut load_transfer;
   text::TextOut error_stream;  // the standard error stream
 
-  // Working state of a subsystem, created on first use and owned by the run. Each module
-  // defines its own state struct and resets it where its work begins:
-  //   auto& soil = run.State<soil::DispatchState>();
+  // Run-wide working state of a subsystem (the soil profile, the section table, the envelopes),
+  // created on first use and owned by the run. Each module defines its own state struct and
+  // resets it where its work begins; what one pile evaluation needs lives in its workspace:
+  //   auto& profile = run.State<soil::SoilProfile>();
   // Take the reference once outside hot loops.
   template <class T>
   T& State() {
