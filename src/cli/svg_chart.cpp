@@ -299,8 +299,8 @@ std::string PlotFrame::Axes(const std::string& x_label, const std::string& y_lab
     // Clear of the widest tick label (the baseline of the rotated text is its right edge,
     // less the descent).
     const double x =
-        left_ - std::max(kYLabelOffset,
-                         kYTickLabelOffset + WidestLabel(y_, kTickFont) + kLabelGap + 4.0);
+        left_ -
+        std::max(kYLabelOffset, kYTickLabelOffset + WidestLabel(y_, kTickFont) + kLabelGap + 4.0);
     const double y = top_ + height_ / 2;
     s += Text(x, y, y_label, "middle", kAxisLabelFont,
               " transform=\"rotate(-90 " + Num(x) + " " + Num(y) + ")\"");
@@ -362,9 +362,8 @@ std::string ChartSvg(const Chart& chart) {
       yhi = depth_hi;
       if (std::isfinite(ylo) && ylo >= 0.0) ylo = 0.0;  // depths from the head
     }
-    ticks.push_back(
-        {FittingTicks(xlo, xhi, kTickCount, chart.panel_width, true, kTickFont),
-         FittingTicks(ylo, yhi, kTickCount + 1, chart.panel_height, false, kTickFont)});
+    ticks.push_back({FittingTicks(xlo, xhi, kTickCount, chart.panel_width, true, kTickFont),
+                     FittingTicks(ylo, yhi, kTickCount + 1, chart.panel_height, false, kTickFont)});
     left_room = std::max(left_room, LeftRoom(ticks.back()[1]));
   }
   const int panel_left = static_cast<int>(std::ceil(left_room));

@@ -32,8 +32,7 @@ bool TickLabelsFit(const Ticks& ticks, double pixels, bool horizontal, int font_
 
 // NiceTicks for an axis `pixels` long: about `target` ticks, fewer when their labels would run
 // into each other (small numbers like -0.0005 need more room than the step leaves).
-Ticks FittingTicks(double lo, double hi, int target, double pixels, bool horizontal,
-                   int font_size);
+Ticks FittingTicks(double lo, double hi, int target, double pixels, bool horizontal, int font_size);
 
 // Text for an SVG or HTML document: & < > " ' escaped, as UTF-8 (Utf8Text).
 std::string XmlEscaped(std::string_view s);

@@ -27,9 +27,9 @@ struct FrictionalSoil {
 inline constexpr double kNoFriction = double(1.0e-10f);
 
 // Reads the soil values at the node. A status of the parameter functions ends the reading.
-// With a `zero_friction` warning layout (not empty), a friction angle below kNoFriction is refused at any
-// node of the layer (the wedge coefficients would divide by zero): the warning goes out through
-// StopCriterion and `zero_friction_status` is returned.
+// With a `zero_friction` warning layout (not empty), a friction angle below kNoFriction is refused
+// at any node of the layer (the wedge coefficients would divide by zero): the warning goes out
+// through StopCriterion and `zero_friction_status` is returned.
 int32_t ReadFrictionalSoil(CriterionEnv& env, const NodeSite& site, FrictionalSoil& soil,
                            std::string_view zero_friction = {}, const char* what = nullptr,
                            int32_t zero_friction_status = 0);

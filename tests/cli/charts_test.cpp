@@ -76,8 +76,8 @@ TEST(XmlEscaped, NamesFromTheInputCannotBreakTheDrawing) {
   const std::pair<std::string, std::string> texts[] = {
       {"PIL\xC9 10\xB0", "PIL\u00c9 10\u00b0"},
       {"\u00c9 \u20ac \U0001F4A1", "\u00c9 \u20ac \U0001F4A1"},
-      {"\xE2\x82", "\u00e2\u0082"},              // a cut sequence
-      {"\xC0\xAF", "\u00c0\u00af"},              // an overlong slash
+      {"\xE2\x82", "\u00e2\u0082"},            // a cut sequence
+      {"\xC0\xAF", "\u00c0\u00af"},            // an overlong slash
       {"\xED\xA0\x80", "\u00ed\u00a0\u0080"},  // a surrogate
   };
   for (const auto& [in, out] : texts) EXPECT_EQ(XmlEscaped(in), out) << in;
@@ -203,9 +203,9 @@ TEST(ChartSvg, TickLabelsNeverRunIntoEachOtherOrIntoTheAxisLabel) {
   // Deflections of a few tenths of a millimetre, as a stiff group gives them, and other ranges
   // whose labels are long for the step.
   const std::pair<double, double> ranges[] = {
-      {-0.00052, 0.00041},  {-0.0017, 0.00027}, {-3.3e-5, 2.1e-5},     {-1.23e6, 2.2e6},
-      {0.0, 0.0047},        {-123456.0, 98765}, {1.0e-7, 7.3e-7},      {-0.049, 0.051},
-      {-2.5e-3, -1.0e-3},   {0.0, 18.0},        {-1.0e9, 3.0e9},       {0.0, 1.0}};
+      {-0.00052, 0.00041}, {-0.0017, 0.00027}, {-3.3e-5, 2.1e-5}, {-1.23e6, 2.2e6},
+      {0.0, 0.0047},       {-123456.0, 98765}, {1.0e-7, 7.3e-7},  {-0.049, 0.051},
+      {-2.5e-3, -1.0e-3},  {0.0, 18.0},        {-1.0e9, 3.0e9},   {0.0, 1.0}};
   for (const auto& [lo, hi] : ranges) {
     for (bool depth : {true, false}) {
       SCOPED_TRACE(std::to_string(lo) + " to " + std::to_string(hi) +
@@ -293,7 +293,8 @@ TEST(GroupPlanSvg, ASinglePlumbPileGetsARoomyPlanWithoutABatterArrow) {
   EXPECT_GE(widest, 50.0);
   // One arrow: the horizontal load; a plumb pile has no batter to show.
   size_t arrows = 0;
-  for (size_t at = svg.find("<polygon"); at != std::string::npos; at = svg.find("<polygon", at + 1)) {
+  for (size_t at = svg.find("<polygon"); at != std::string::npos;
+       at = svg.find("<polygon", at + 1)) {
     ++arrows;
   }
   EXPECT_EQ(arrows, 1u);
@@ -303,8 +304,9 @@ TEST(GroupPlanSvg, EveryArrowStaysInsideTheDrawing) {
   // The battered group moved 8 M along -Y: the origin, where the load arrows start, is at the
   // right edge of the group.
   const auto moved = [](std::string text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\n0.0 -0.9 ", "\n0.0 -8.9 "},
-                                   {"\n0.0 0.9 ", "\n0.0 -7.1 "}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"\n0.0 -0.9 ", "\n0.0 -8.9 "},
+          {"\n0.0 0.9 ", "\n0.0 -7.1 "}}) {
       for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + 1)) {
         text.replace(at, from.size(), to);
       }
@@ -325,10 +327,10 @@ TEST(GroupPlanSvg, EveryArrowStaysInsideTheDrawing) {
     const std::string svg =
         GroupPlanSvg(results::ReadRunResults(results::OpenRunFolder(dir.Path() / "g-out")));
     std::smatch frame;
-    ASSERT_TRUE(std::regex_search(
-        svg, frame,
-        std::regex("<rect x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" width=\"([0-9.]+)\" "
-                   "height=\"([0-9.]+)\" fill=\"none\"")));
+    ASSERT_TRUE(
+        std::regex_search(svg, frame,
+                          std::regex("<rect x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" width=\"([0-9.]+)\" "
+                                     "height=\"([0-9.]+)\" fill=\"none\"")));
     const double left = std::stod(frame[1]), top = std::stod(frame[2]);
     const double right = left + std::stod(frame[3]), bottom = top + std::stod(frame[4]);
     // The arrow heads (batter and loads): every corner inside the frame.

@@ -20,8 +20,8 @@ namespace korva::group {
 namespace {
 
 using testing::Analyse;
-using testing::GroupRun;
 using testing::GroupDesc;
+using testing::GroupRun;
 using testing::PileDesc;
 
 bool Has(const std::string& text, const std::string& part) {
@@ -234,9 +234,7 @@ TEST(CapEstimation, ALevelOfZeroGivesTheDisplacementsThemselves) {
                   "     0.00000           0.00000           0.00000     \n"))
       << report;
   // Level 1: F = [u0 e2 .. e6], so K11 = 1 / 4E-3 and K21 = 2E-3 / 4E-3.
-  EXPECT_TRUE(Has(report,
-                  "       N:    1  FACTOR :    0.0000\n      DOF             1"))
-      << report;
+  EXPECT_TRUE(Has(report, "       N:    1  FACTOR :    0.0000\n      DOF             1")) << report;
   EXPECT_TRUE(Has(report, "         1           250.000           0.00000"));
   EXPECT_TRUE(Has(report, "         2           0.50000           1.00000"));
   for (const std::string& text : {report, t.run.results_data.Text()}) {

@@ -23,8 +23,8 @@ namespace {
 
 using testing::Analyse;
 using testing::CaseDesc;
-using testing::GroupRun;
 using testing::GroupDesc;
+using testing::GroupRun;
 using testing::PileDesc;
 using testing::ReadResults;
 using testing::ResultsRecord;

@@ -23,8 +23,8 @@ namespace {
 using testing::AnalysePlane;
 using testing::GroupRun;
 using testing::PlaneCase;
-using testing::PlaneRecord;
 using testing::PlaneDesc;
+using testing::PlaneRecord;
 using testing::ReadPlaneResults;
 using testing::RowDesc;
 
@@ -458,8 +458,9 @@ TEST(PlaneCapSolver, ARowBelowTheDeepestLayerEndsTheRunWithStatus13) {
   const GroupRun r = testing::AnalysePlane(desc);
   EXPECT_EQ(r.stop_status, run::kStatusPlanePileBelowSoil);
   EXPECT_EQ(r.run->status, run::kStatusPlanePileBelowSoil);
-  EXPECT_TRUE(Has(r.report(), "pile group 1 reaches below the deepest soil layer: its tip is at "
-                              "X = 600"))
+  EXPECT_TRUE(Has(r.report(),
+                  "pile group 1 reaches below the deepest soil layer: its tip is at "
+                  "X = 600"))
       << r.report();
   EXPECT_EQ(r.status(), "");
 }

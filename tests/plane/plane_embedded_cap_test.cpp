@@ -17,8 +17,8 @@ namespace {
 
 using testing::AnalysePlane;
 using testing::GroupRun;
-using testing::PlaneRecord;
 using testing::PlaneDesc;
+using testing::PlaneRecord;
 using testing::ReadPlaneResults;
 using testing::RowDesc;
 

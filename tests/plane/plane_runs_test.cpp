@@ -17,8 +17,8 @@ namespace korva::plane {
 namespace {
 
 using testing::GroupRun;
-using testing::PlaneRecord;
 using testing::PlaneDesc;
+using testing::PlaneRecord;
 using testing::ReadPlaneResults;
 
 bool Has(const std::string& text, const std::string& part) {

@@ -15,8 +15,8 @@ namespace korva::plate {
 namespace {
 
 using group::testing::Analyse;
-using group::testing::GroupRun;
 using group::testing::GroupDesc;
+using group::testing::GroupRun;
 using group::testing::LinesOf;
 using group::testing::Numbers;
 using group::testing::PileDesc;

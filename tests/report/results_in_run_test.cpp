@@ -16,8 +16,8 @@ namespace {
 
 using group::testing::Analyse;
 using group::testing::CaseDesc;
-using group::testing::GroupRun;
 using group::testing::GroupDesc;
+using group::testing::GroupRun;
 using group::testing::LinesOf;
 using group::testing::Numbers;
 using group::testing::PileDesc;

@@ -29,14 +29,10 @@ struct Module {
   std::vector<std::string_view> (*layouts)();
 };
 const Module kModules[] = {
-    {"run", &run::RunLayouts},
-    {"input", &input::InputLayouts},
-    {"axial", &axial::AxialLayouts},
-    {"soil", &soil::SoilLayouts},
-    {"pile", &pile::PileLayouts},
-    {"group", &group::GroupLayouts},
-    {"report", &report::ReportLayouts},
-    {"plane", &plane::PlaneLayouts},
+    {"run", &run::RunLayouts},          {"input", &input::InputLayouts},
+    {"axial", &axial::AxialLayouts},    {"soil", &soil::SoilLayouts},
+    {"pile", &pile::PileLayouts},       {"group", &group::GroupLayouts},
+    {"report", &report::ReportLayouts}, {"plane", &plane::PlaneLayouts},
     {"plate", &plate::PlateLayouts},
 };
 
