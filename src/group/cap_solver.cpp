@@ -112,30 +112,6 @@ Vec6 ReactionWithWarnings(run::Run& run, const Vec6& u) {
   return r;
 }
 
-// The reduction factors of the rows as one converged state left them. The iterations of a later
-// step that fails recompute them for displacements that are then thrown away; the results of the
-// converged state are printed with the factors that gave its reactions.
-struct FactorsOfState {
-  std::vector<double> p, y, p_along_y, y_along_y, p_along_z, y_along_z;
-
-  void Keep(const ReductionFactors& f) {
-    p = f.p;
-    y = f.y;
-    p_along_y = f.p_along_y;
-    y_along_y = f.y_along_y;
-    p_along_z = f.p_along_z;
-    y_along_z = f.y_along_z;
-  }
-  void Restore(ReductionFactors& f) const {
-    f.p = p;
-    f.y = y;
-    f.p_along_y = p_along_y;
-    f.y_along_y = y_along_y;
-    f.p_along_z = p_along_z;
-    f.y_along_z = y_along_z;
-  }
-};
-
 bool AllFinite(const Vec6& v) {
   for (double x : v) {
     if (!std::isfinite(x)) return false;
@@ -278,7 +254,10 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   const int32_t limit = c.max_iter_foundation;
   bool told_not_finite = false;
   const bool reduction = control.group_reduction_option != 0;
-  FactorsOfState converged_factors;
+  // The reduction factors as the last converged state left them. The iterations of a later step
+  // that fails recompute them for displacements that are then thrown away; the results of the
+  // converged state are printed with the factors that gave its reactions.
+  ReductionFactors converged_factors;
   bool iterated_since_converged = false;
   run.runtime.Write(kGlobalIterations);
 
@@ -371,7 +350,7 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
         for (int i = 0; i < 6; ++i) uprev[i] += du_step[i];
         u = uprev;
         r_converged = r;
-        if (reduction) converged_factors.Keep(run.State<ReductionFactors>());
+        if (reduction) converged_factors = run.State<ReductionFactors>();
         iterated_since_converged = false;
         steps.Converged();
       } else if (iteration > limit) {
@@ -395,7 +374,7 @@ CapSolution SolveCap(run::Run& run, const CapAnalysis& analysis) {
   // A partial solution reports the last converged state: its piles take again the reduction
   // factors of that state, not those of the failed iterations after it.
   if (reduction && steps.AnyConverged() && iterated_since_converged) {
-    converged_factors.Restore(run.State<ReductionFactors>());
+    run.State<ReductionFactors>() = converged_factors;
   }
 
   sol.u = u;
