@@ -44,8 +44,8 @@ class PlateSystem {
   // L C N u_e, with N the shape functions at the point (and, for the rotation about the plate's
   // normal, the membrane's in-plane rotation 1/2 (v,x - u,y) at the point, not the drilling
   // freedom ROTZ) and C the turn from plate to cap axes, and the pile's force comes back to the
-  // nodes as (L C N)^T f. With the pile-spring switch
-  // off (0 or less) the pile points are only located: Piles() is empty.
+  // nodes as (L C N)^T f. With the pile-spring switch off (0 or less) the pile points are only
+  // located: Piles() is empty.
   PlateSystem(const PlateModel& model, text::TextOut& report);
 
   int64_t Variables() const { return 6 * static_cast<int64_t>(node_xy_.size()); }
